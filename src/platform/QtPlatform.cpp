@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "imaging/qt/BrightnessForm.h"
+
 namespace platform {
 
 QStringList QtFilters(const QString& filter) {
@@ -171,6 +173,8 @@ bool QtPlatform::choosePrinter(QWidget* parent, QPrinter& printer, int flags) {
 }
 
 int QtPlatform::execDialog(QDialog& dialog) { return dialog.exec(); }
+
+bool QtPlatform::showBrightnessForm(BrightnessForm& form) { return form.exec() == QDialog::Accepted; }
 
 bool QtPlatform::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 

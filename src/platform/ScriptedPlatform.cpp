@@ -1,7 +1,12 @@
 #include "platform/ScriptedPlatform.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "imaging/qt/BrightnessForm.h"
 
 namespace platform {
 
@@ -47,6 +52,26 @@ int ScriptedPlatform::execDialog(QDialog& dialog) {
     ++dialogCount;
     auto script = TakeOr(dialogs, std::function<int(QDialog&)>{});
     return script ? script(dialog) : static_cast<int>(QDialog::Rejected);
+}
+
+bool ScriptedPlatform::showBrightnessForm(BrightnessForm& form) {
+    BrightnessSeen seen;
+    seen.caption = form.windowTitle();
+    seen.brightness = form.BrightnessScroll->value();
+    seen.contrast = form.ContrastScroll->value();
+    seen.scrollMin = form.BrightnessScroll->minimum();
+    seen.scrollMax = form.BrightnessScroll->maximum();
+    seen.adjustPaintedAreas = form.AdjustPaintedAreasCheckbox->isChecked();
+    seen.openingPreview = form.preview().picture();
+    const BrightnessScript script = TakeOr(brightnessScripts, BrightnessScript{{}, {}, false});
+    // The moves go through the real scroll bars, so each one redraws the preview.
+    for (const auto& [bar, value] : script.moves)
+        (bar == BrightnessScript::Bar::Brightness ? form.BrightnessScroll : form.ContrastScroll)->setValue(value);
+    if (script.adjustPaintedAreas) form.AdjustPaintedAreasCheckbox->setChecked(*script.adjustPaintedAreas);
+    seen.movedPreview = form.preview().picture();
+    brightnessSeen.append(seen);
+    (script.ok ? form.OKbutton : form.CancelButton)->click();
+    return form.result() == QDialog::Accepted;
 }
 
 bool ScriptedPlatform::openUrl(const QUrl& url) {

@@ -34,6 +34,7 @@ class PictureView;
 //   scheme/qt/TintrollaForm_Colors.cpp   colour boxes, renaming, scheme files
 //   store/qt/TintrollaForm_*.cpp         browser, opening, saving, exporting, deleting
 //   shell/TintrollaForm_Print.cpp   the paint-choice printout
+//   imaging/qt/TintrollaForm_Brightness.cpp  brightness and contrast
 class TintrollaForm : public QMainWindow, public PaintHost {
     Q_OBJECT
 public:
@@ -175,6 +176,9 @@ public:
     void Picture1_MouseDown(int button, float x, float y);
     void Picture1_MouseMove(int buttons, float x, float y);
     void Picture1_MouseUp(int button, float x, float y);
+
+    // --- Brightness and contrast (imaging/qt/TintrollaForm_Brightness.cpp) ---
+    void BrightnessMenuItem_Click();
 
     // --- Option check boxes (shell/TintrollaForm_Options.cpp) ---
     void AutoCropCheckbox_Click();

@@ -84,7 +84,7 @@ void TintrollaForm::buildMenus() {
     edit->addSeparator();
     item(edit, "ClearAllMenuItem", QStringLiteral("&Clear All"), key(Qt::SHIFT | Qt::Key_Delete), [this] { engine().ClearAll(); ToolStateChanged(); });
     edit->addSeparator();
-    item(edit, "BrightnessMenuItem", QStringLiteral("&Adjust Brightness && Contrast"), key(Qt::CTRL | Qt::Key_A), [] {});
+    item(edit, "BrightnessMenuItem", QStringLiteral("&Adjust Brightness && Contrast"), key(Qt::CTRL | Qt::Key_A), &TintrollaForm::BrightnessMenuItem_Click);
     item(edit, "RefreshMenuItem", QStringLiteral("Re&fresh Picture"), key(Qt::CTRL | Qt::Key_F), &TintrollaForm::RefreshMenuItem_Click);
     edit->addSeparator();
     item(edit, "AutoCropMenuItem", QStringLiteral("A&uto Crop Picture"), key(Qt::CTRL | Qt::Key_F2), [this] {

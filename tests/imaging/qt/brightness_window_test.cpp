@@ -1,0 +1,205 @@
+// The brightness and contrast form over a painted work, answered by script.
+#include <QAction>
+#include <QTest>
+
+#include "imaging/Brightness.h"
+#include "imaging/qt/BrightnessForm.h"
+#include "paint/PhotoArt.h"
+#include "paint/qt/PictureView.h"
+#include "support/FormFixture.h"
+
+using namespace painttest;
+using Bar = platform::BrightnessScript::Bar;
+
+namespace {
+
+constexpr int32_t kPureRed = HSLcolor::JoinColor(255, 0, 0);
+constexpr int32_t kShade = HSLcolor::JoinColor(60, 20, 10);  // luminance 35
+
+int Lum(int32_t color) { return static_cast<int>(HSLcolor::RGBToHSL(HSLcolor::SplitColor(color)).lum); }
+
+// A sunlit wall over a brick base, a shaded strip, a pure red sign at the top
+// left, and the blue door painted with box 1. Box 2 has a colour but no reference.
+void OpenHouse(FormFixture& f, bool dark = false) {
+    Workspace& ws = f.ws();
+    DrawPhoto(ws, Art(200, std::string(400, 'Y')));
+    DrawPhoto(ws, Art(100, std::string(400, 'R')), 0, 200);
+    DrawPhoto(ws, Art(120, std::string(80, 'B')), 250, 60);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            if (dark) SetPhotoPixel(ws, x, y, (x + y) % 3 ? HSLcolor::JoinColor(20, 8, 4) : HSLcolor::JoinColor(16, 6, 2));
+            else if (x < 40 && y < 30) SetPhotoPixel(ws, x, y, kPureRed);
+            else if (y >= 150 && y < 200 && x < 200) SetPhotoPixel(ws, x, y, kShade);
+        }
+    ws.Boxes[1] = {"Ceiling", HSLcolor::JoinColor(60, 120, 200), Swatch('B')};
+    ws.Boxes[2] = {"Cornice", HSLcolor::JoinColor(200, 180, 90), 0};
+    DrawMask(ws, Art(120, std::string(80, '1')), 1, 250, 60);
+    ws.StrokeNumber = 1;
+    ws.PictureLoaded = true;
+    f.form().engine().RefreshAll();
+    ws.PictureModified = false;
+}
+
+Picture Scaled(const Picture& work) {
+    Picture preview(BrightnessContrast::kPreviewWidth, BrightnessContrast::kPreviewHeight);
+    BrightnessContrast::ScaleInto(work, preview);
+    return preview;
+}
+
+// Counts the work picture's paints while the form is open, and what they showed.
+struct SweepWatch : QObject {
+    explicit SweepWatch(TintrollaForm& f) : form(f) { form.Picture1->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        auto* dialog = form.findChild<BrightnessForm*>();
+        if (event->type() != QEvent::Paint || !dialog) return false;
+        ++paints;
+        if (dialog->cursor().shape() == Qt::WaitCursor) ++hourglass;
+        // Half way down, the door's paint is covered by the photo for the moment.
+        if (paints == 150) paintCovered = form.workspace().Picture1.pixel(290, 120) == form.workspace().Picture2.pixel(290, 120);
+        return false;
+    }
+    TintrollaForm& form;
+    int paints = 0, hourglass = 0;
+    bool paintCovered = false;
+};
+
+} // namespace
+
+class BrightnessWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The menu opens the form only over a whole work, ticks the check box each
+    // time, and shows the bases on the scroll bars.
+    void opensOnlyOverAWholeWork() {
+        FormFixture f;
+        f.form().BrightnessMenuItem_Click();
+        f.form().updateMenus();
+        QVERIFY(!f.form().menuItems.value(QStringLiteral("BrightnessMenuItem"))->isEnabled());
+        OpenHouse(f);
+        f.form().RequestedPicturePath = QStringLiteral("/elsewhere/next.jpg");  // a load waits for the poll
+        f.form().BrightnessMenuItem_Click();
+        QCOMPARE(f.platform().brightnessSeen.size(), 0);
+
+        f.form().RequestedPicturePath.clear();
+        f.platform().brightnessScripts.push_back({{}, false, false});
+        f.form().BrightnessMenuItem_Click();
+        f.form().updateMenus();
+        f.form().menuItems.value(QStringLiteral("BrightnessMenuItem"))->trigger();
+        QCOMPARE(f.platform().brightnessSeen.size(), 2);
+        const BrightnessContrast::Measurement m = BrightnessContrast::Measure(Scaled(f.ws().Picture1));
+        for (const platform::BrightnessSeen& seen : f.platform().brightnessSeen) {
+            QCOMPARE(seen.caption, QStringLiteral(" Adjust Brightness & Contrast"));
+            QCOMPARE(std::pair(seen.scrollMin, seen.scrollMax), std::pair(0, 20));
+            QCOMPARE(std::pair(seen.brightness, seen.contrast), std::pair(m.brightnessBase, m.contrastBase));
+            QVERIFY(seen.adjustPaintedAreas);
+        }
+        QVERIFY(m.contrastBase >= 2);
+        // The first preview is the transform at the bases: the red sign has been round the colour model.
+        QCOMPARE(f.platform().brightnessSeen[0].openingPreview.pixel(5, 5), HSLcolor::JoinColor(254, 0, 0));
+    }
+
+    // The whole road: moves, OK, the sweep under the hourglass, the references
+    // moved, the paint laid over the adjusted photo again.
+    void okRewritesThePhotoAndRedrawsThePaint() {
+        FormFixture f;
+        OpenHouse(f);
+        Workspace& ws = f.ws();
+        f.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form()));
+        const Workspace before = ws;
+        const BrightnessContrast::Measurement m = BrightnessContrast::Measure(Scaled(ws.Picture1));
+        const int b = m.brightnessBase + 3, c = m.contrastBase;
+        f.platform().brightnessScripts.push_back({{{Bar::Contrast, c + 2}, {Bar::Brightness, b}, {Bar::Contrast, c}}, {}, true});
+        SweepWatch watch(f.form());
+        f.form().BrightnessMenuItem_Click();
+
+        const BrightnessContrast::Transform t(m, b, c);
+        const platform::BrightnessSeen& seen = f.platform().brightnessSeen.at(0);
+        for (auto [x, y] : {std::pair{5, 5}, {120, 60}, {140, 90}, {40, 55}})
+            QCOMPARE(seen.movedPreview.pixel(x, y), t.AdjustColor(Scaled(before.Picture1).pixel(x, y)));
+        for (auto [x, y] : {std::pair{10, 10}, {100, 100}, {100, 170}, {300, 250}, {290, 120}})
+            QCOMPARE(ws.Picture2.pixel(x, y), t.AdjustColor(before.Picture2.pixel(x, y)));
+        QVERIFY(Lum(ws.Picture2.pixel(100, 100)) > Lum(before.Picture2.pixel(100, 100)));
+
+        QVERIFY(watch.paints >= 300);
+        QCOMPARE(watch.hourglass, watch.paints);
+        QVERIFY(watch.paintCovered);
+        QCOMPARE(f.form().findChild<BrightnessForm*>(), nullptr);
+
+        // Brighter photo, darker reference; the box without one keeps none.
+        QVERIFY(Lum(ws.Boxes[1].reference) < Lum(before.Boxes[1].reference));
+        QCOMPARE(ws.Boxes[2].reference, 0);
+        QCOMPARE(ws.Boxes[1].color, before.Boxes[1].color);
+        // The door is painted again; the wall shows the adjusted photo.
+        QVERIFY(ws.Picture1.pixel(290, 120) != ws.Picture2.pixel(290, 120));
+        QCOMPARE(ws.Picture1.pixel(100, 100), ws.Picture2.pixel(100, 100));
+        const Picture shown = ws.Picture1;
+        f.form().engine().RefreshAll();
+        QCOMPARE(ws.Picture1, shown);
+        const QRgb onScreen = f.form().Picture1->image().pixel(290, 120);
+        QCOMPARE(HSLcolor::JoinColor(qRed(onScreen), qGreen(onScreen), qBlue(onScreen)), shown.pixel(290, 120));
+        QVERIFY(ws.PictureModified);
+    }
+
+    // What each answer leaves changed: photo, work picture, references.
+    void answersAndWhatTheyChange_data() {
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<bool>("flat");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("adjustPaintedAreas");
+        QTest::addColumn<bool>("photoChanges");
+        QTest::addColumn<bool>("referencesChange");
+        QTest::newRow("cancel after both moves") << true << false << false << false << true << false << false;
+        QTest::newRow("ok with the box unticked") << true << false << false << true << false << true << false;
+        QTest::newRow("ok on a flat wall") << true << true << false << true << true << false << false;
+        QTest::newRow("ok on a night photo") << true << false << true << true << true << true << true;
+        // Only the colour model's round trip: pure red comes back as 254, 0, 0.
+        QTest::newRow("ok without moving") << false << false << false << true << true << true << false;
+    }
+    void answersAndWhatTheyChange() {
+        QFETCH(bool, moved);
+        QFETCH(bool, flat);
+        QFETCH(bool, dark);
+        QFETCH(bool, ok);
+        QFETCH(bool, adjustPaintedAreas);
+        QFETCH(bool, photoChanges);
+        QFETCH(bool, referencesChange);
+        FormFixture f;
+        OpenHouse(f, dark);
+        Workspace& ws = f.ws();
+        if (flat) {
+            DrawPhoto(ws, Art(300, std::string(400, 'Y')));
+            ws.ClearMask();
+        }
+        const Workspace before = ws;
+        QCOMPARE(BrightnessContrast::Measure(Scaled(ws.Picture1)).darkPicture, dark);
+        platform::BrightnessScript script{{}, adjustPaintedAreas, ok};
+        if (moved) script.moves = {{Bar::Brightness, 7}, {Bar::Contrast, 9}};
+        f.platform().brightnessScripts.push_back(script);
+        f.form().BrightnessMenuItem_Click();
+        const platform::BrightnessSeen& seen = f.platform().brightnessSeen.at(0);
+        // A night photo (mean luminance about 10) opens with brightness at 1, not 0.
+        if (dark) QCOMPARE(seen.brightness, 1);
+        if (flat) {
+            QCOMPARE(seen.contrast, 0);
+            QCOMPARE(seen.movedPreview, seen.openingPreview);
+            QCOMPARE(seen.openingPreview.pixel(75, 50), Swatch('Y'));  // never converted
+        }
+        QCOMPARE(ws.Picture2 != before.Picture2, photoChanges);
+        QCOMPARE(ws.Picture1 != before.Picture1, photoChanges);
+        QCOMPARE(ws.Boxes[1].reference != before.Boxes[1].reference, referencesChange);
+        QCOMPARE(ws.Boxes[2].reference, 0);
+        QCOMPARE(ws.PictureModified, photoChanges);
+        if (dark) QVERIFY(Lum(ws.Picture2.pixel(10, 10)) > Lum(before.Picture2.pixel(10, 10)));
+        if (!moved) {
+            QCOMPARE(ws.Picture2.pixel(10, 10), HSLcolor::JoinColor(254, 0, 0));
+            for (auto [x, y] : {std::pair{100, 100}, {100, 170}, {290, 120}, {399, 299}})
+                QCOMPARE(Lum(ws.Picture2.pixel(x, y)), Lum(before.Picture2.pixel(x, y)));
+            QCOMPARE(Lum(ws.Boxes[1].reference), Lum(before.Boxes[1].reference));
+        }
+    }
+};
+
+QTEST_MAIN(BrightnessWindowTest)
+#include "brightness_window_test.moc"
