@@ -130,6 +130,7 @@ void TintrollaForm::buildLayout() {
 
     adjustSize();
     setFixedSize(sizeHint());
+    buildView();
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - rect().center());

@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMimeData;
 class QTimer;
 class QToolBar;
 class ColorBoxLabel;
@@ -30,6 +31,7 @@ class PictureView;
 // its handlers are thin and spread over files by subsystem:
 //   shell/TintrollaForm*.cpp        layout, start-up, poll, closing, toolbar, menus, cursors
 //   shell/TitleScreen.cpp           the colour-cycling title screen
+//   shell/TintrollaForm_View.cpp    zoom, the photo compared, dropped files
 //   paint/qt/TintrollaForm_Picture.cpp   the work picture's mouse handlers
 //   scheme/qt/TintrollaForm_Colors.cpp   colour boxes, renaming, scheme files
 //   store/qt/TintrollaForm_*.cpp         browser, opening, saving, exporting, deleting
@@ -146,6 +148,10 @@ public:
     void Drive1_Change();
     void File1_Click();
     void OpenFromFileMenuItem_Click();
+    // Shows the file's folder in the browser, selects the file and opens it
+    // as a click on it in the file list does (the unsaved-work question
+    // included). False when the file list does not show the file.
+    bool OpenPictureFile(const QString& fileName);
     void OpenFromClipboardMenuItem_Click();
     void OpenPicture();
     void SaveWork();
@@ -180,6 +186,18 @@ public:
     // --- Brightness and contrast (imaging/qt/TintrollaForm_Brightness.cpp) ---
     void BrightnessMenuItem_Click();
 
+    // --- View (shell/TintrollaForm_View.cpp) ---
+    // 1 to 3 screen pixels a work pixel in a window of fixed size, or 0: the
+    // window may be resized and the picture takes the largest scale that fits.
+    void ZoomMenuItem_Click(int factor);
+    int zoomFactor() const { return zoomFactor_; }
+    void CompareMenuItem_Click();
+    // Places the picture at the zoom (and window size) and moves the controls
+    // right of it and below it by as much as it grew.
+    void layoutPicture();
+    // The one local BMP, JPG or GIF file that `data` carries; empty otherwise.
+    static QString DroppedPictureFile(const QMimeData* data);
+
     // --- Option check boxes (shell/TintrollaForm_Options.cpp) ---
     void AutoCropCheckbox_Click();
     void BlendEdgesCheckbox_Click();
@@ -212,13 +230,23 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
+    void buildView();
+    void keepOnScreen();
     QRect twips(int left, int top, int width, int height) const;
 
     platform::Platform& platform_;
     std::unique_ptr<Workspace> ws_;
     std::unique_ptr<PaintEngine> engine_;
     bool startupDone_ = false;
+    int zoomFactor_ = 1;
+    // Where each control of the client area lies at 1x.
+    QList<QPair<QWidget*, QRect>> baseGeometry_;
+    QRect basePicture_;
 };

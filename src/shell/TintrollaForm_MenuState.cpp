@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "paint/Tools.h"
+#include "paint/qt/PictureView.h"
 #include "print/HelpTopics.h"
 #include "shell/TintrollaForm.h"
 
@@ -44,6 +45,14 @@ void TintrollaForm::updateMenus() {
     check("BlendEdgesMenuItem", BlendEdgesCheckbox->isChecked());
     check("ExpandEdgesMenuItem", ExpandEdgesCheckbox->isChecked());
     check("ProtectPaintedAreasMenuItem", ProtectPaintCheckbox->isChecked());
+
+    check("ZoomFitMenuItem", zoomFactor() == 0);
+    check("Zoom1MenuItem", zoomFactor() == 1);
+    check("Zoom2MenuItem", zoomFactor() == 2);
+    check("Zoom3MenuItem", zoomFactor() == 3);
+    // The split view can always be switched off, but only a picture can be compared.
+    enable("CompareMenuItem", ws.PictureLoaded || Picture1->comparing());
+    check("CompareMenuItem", Picture1->comparing());
 }
 
 void TintrollaForm::RefreshMenuItem_Click() {

@@ -121,6 +121,14 @@ void TintrollaForm::buildMenus() {
     item(roller, "ProtectPaintedAreasMenuItem", QStringLiteral("Pr&otect Painted Areas"), key(Qt::CTRL | Qt::Key_F5),
          option("ProtectPaintedAreasMenuItem", &TintrollaForm::ProtectPaintCheckbox, &TintrollaForm::ProtectPaintCheckbox_Click), true);
 
+    QMenu* view = topMenu("ViewMenu", QStringLiteral("&View"));
+    item(view, "Zoom1MenuItem", QStringLiteral("Zoom &1x"), key(Qt::CTRL | Qt::Key_1), [this] { ZoomMenuItem_Click(1); }, true);
+    item(view, "Zoom2MenuItem", QStringLiteral("Zoom &2x"), key(Qt::CTRL | Qt::Key_2), [this] { ZoomMenuItem_Click(2); }, true);
+    item(view, "Zoom3MenuItem", QStringLiteral("Zoom &3x"), key(Qt::CTRL | Qt::Key_3), [this] { ZoomMenuItem_Click(3); }, true);
+    item(view, "ZoomFitMenuItem", QStringLiteral("Zoom to &Fit"), none, [this] { ZoomMenuItem_Click(0); }, true);
+    view->addSeparator();
+    item(view, "CompareMenuItem", QStringLiteral("&Compare"), none, &TintrollaForm::CompareMenuItem_Click, true);
+
     QMenu* help = topMenu("HelpMenu", QStringLiteral("&Help"));
     QMenu* tips = subMenu(help, "HelpTipsMenu", QStringLiteral("&Tips"));
     const auto topics = HelpTopics();

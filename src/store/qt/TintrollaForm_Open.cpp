@@ -64,16 +64,22 @@ void TintrollaForm::OpenFromFileMenuItem_Click() {
     const platform::FileChoice choice = platformLayer().openFile(this, request);
     if (choice.cancelled || choice.fileName.isEmpty()) return;
 
-    const QString folder = store::FolderOf(choice.fileName);
-    const QString name = store::FileNameOf(choice.fileName);
-    if (folder.isEmpty()) return;
+    if (store::FolderOf(choice.fileName).isEmpty()) return;
+    OpenPictureFile(choice.fileName);
+    File1->setFocus();
+}
+
+bool TintrollaForm::OpenPictureFile(const QString& fileName) {
+    const QString folder = store::FolderOf(fileName);
+    const QString name = store::FileNameOf(fileName);
+    if (folder.isEmpty()) return false;
     Drive1->setDriveOf(folder);
     Dir1->setPath(folder);
     File1->setEnabled(true);
     File1->setPath(QDir::cleanPath(folder));
-    File1->selectName(name);
+    const bool shown = File1->selectName(name);
     File1_Click();
-    File1->setFocus();
+    return shown;
 }
 
 void TintrollaForm::OpenFromClipboardMenuItem_Click() {

@@ -96,7 +96,7 @@ void ShellCommandsTest::toolbarMenusAndHelpTopics() {
         " A&uto Crop Picture|Ctrl+F2;&Colors>; &New|F8; &Pickup|Ctrl+F8; Set &Reference|Shift+F8; &Clear All Colors|Ctrl+F7; -;"
         " &Load Scheme|Ctrl+F9; &Save Scheme|Shift+F9; -; L&oad Color Scheme with Picture|Ctrl+F6;&Roller>; &Paint>;  &Dry|F2;"
         "  &Normal|F3;  &Wet|F4; &Size>;  &Wide|F5;  &Narrow|F6;  Place Chalk &Line|F7; -; &Blend Edges|Ctrl+F3;"
-        " &Expand Edges|Ctrl+F4; Pr&otect Painted Areas|Ctrl+F5;&Help>; &Tips>; &Visit Moonfield|Ctrl+F1; &About|").split(';'));
+        " &Expand Edges|Ctrl+F4; Pr&otect Painted Areas|Ctrl+F5;&View>; Zoom &1x|Ctrl+1; Zoom &2x|Ctrl+2; Zoom &3x|Ctrl+3; Zoom to &Fit|; -; &Compare|;&Help>; &Tips>; &Visit Moonfield|Ctrl+F1; &About|").split(';'));
     Item(f, "VisitMoonfieldMenuItem")->trigger();
     QCOMPARE(f.platform().urls, QList<QUrl>{QUrl("https://www.moonfield.com.au/")});
 }
