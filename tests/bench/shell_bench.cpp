@@ -12,8 +12,11 @@
 static void BM_DrawTitleScreen(benchmark::State& state) {
     static int argc = 1;
     static char* argv[] = {const_cast<char*>("shell_bench"), nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    // One application per process, whichever benchmark comes first.
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QApplication app(argc, argv);
+    }
     QTemporaryDir dir;
     platform::ScriptedPlatform platform;
     TintrollaForm form(platform, dir.path());
