@@ -61,6 +61,10 @@ private slots:
     void wholeZoomsDrawSquareBlocks();
     void fitTakesTheLargestScale();
     void refreshTouchesOnlyTheChange();
+    void everyScreenPixelHitsItsBlock_data();
+    void everyScreenPixelHitsItsBlock();
+    void fractionalScalesAreFiltered_data();
+    void fractionalScalesAreFiltered();
     void toolsReachTheSamePixels_data();
     void toolsReachTheSamePixels();
 };
@@ -108,24 +112,29 @@ void ZoomTest::wholeZoomsDrawSquareBlocks() {
     f.ws().PictureLoaded = true;
     DrawGradient(f.ws());
     f.form().RefreshPicture();
+    // On a screen of d device pixels a point, a work pixel at zoom k is a
+    // block of k * d device pixels; a block of a fractional size is filtered.
+    const double d = f.form().Picture1->devicePixelRatioF();
     for (const char* item : {"Zoom1MenuItem", "Zoom2MenuItem", "Zoom3MenuItem"}) {
         Choose(f, item);
         const int k = item[4] - '0';
+        if (k * d != std::floor(k * d)) continue;
+        const int b = static_cast<int>(k * d), border = static_cast<int>(PictureView::kBorder * d);
         const QImage shown = f.form().Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.size(), QSize(400 * k + 4, 300 * k + 4));
+        QCOMPARE(shown.size(), QSize(400 * b + 2 * border, 300 * b + 2 * border));
         int wrong = 0;
-        for (int y = 0; y < 300 * k; ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(shown.constScanLine(y + PictureView::kBorder)) + PictureView::kBorder;
-            for (int x = 0; x < 400 * k; ++x) {
+        for (int y = 0; y < 300 * b; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(shown.constScanLine(y + border)) + border;
+            for (int x = 0; x < 400 * b; ++x) {
                 const QRgb c = line[x];
-                wrong += HSLcolor::JoinColor(qRed(c), qGreen(c), qBlue(c)) != f.ws().Picture1.pixel(x / k, y / k);
+                wrong += HSLcolor::JoinColor(qRed(c), qGreen(c), qBlue(c)) != f.ws().Picture1.pixel(x / b, y / b);
             }
         }
         QVERIFY2(wrong == 0, item);
     }
     // Going back to 1x draws exactly what the work picture holds.
     Choose(f, "Zoom1MenuItem");
-    QCOMPARE(f.form().Picture1->scaledImage(), ToQImage(f.ws().Picture1));
+    if (d == 1.0) QCOMPARE(f.form().Picture1->scaledImage(), ToQImage(f.ws().Picture1));
 }
 
 void ZoomTest::fitTakesTheLargestScale() {
@@ -150,9 +159,12 @@ void ZoomTest::fitTakesTheLargestScale() {
     QCOMPARE(f.form().AutoCropCheckbox->y(), 352 + 600 - 375);
     // A filtered picture of one colour stays that colour.
     const QImage shown = f.form().Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QImage blue(700, 525, QImage::Format_RGB32);
-    blue.fill(qRgb(30, 60, 190));
-    QCOMPARE(shown.copy(2, 2, 700, 525), blue);
+    const double d = shown.devicePixelRatio();
+    const QRect inside(QPoint(std::ceil(2 * d), std::ceil(2 * d)), QPoint(std::floor(702 * d) - 1, std::floor(527 * d) - 1));
+    int other = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) other += shown.pixel(x, y) != qRgb(30, 60, 190);
+    QCOMPARE(other, 0);
 }
 
 void ZoomTest::refreshTouchesOnlyTheChange() {
@@ -166,13 +178,81 @@ void ZoomTest::refreshTouchesOnlyTheChange() {
     const QImage before = view->scaledImage();
     f.ws().Picture1.setPixel(50, 60, 0x123456);
     f.ws().Picture1.setPixel(52, 61, 0x654321);
+    const double d = view->devicePixelRatioF();
+    if (d != std::floor(d)) QSKIP("at a fractional pixel ratio 3x is filtered");
+    const int r = static_cast<int>(d);
     QCOMPARE(view->refresh(), QRect(2 + 150, 2 + 180, 9, 6));
     // Outside the two pixels' blocks the scaled picture is as it was.
     QImage expected = before;
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 9; ++x) expected.setPixel(150 + x, 180 + y, view->scaledImage().pixel(150 + x, 180 + y));
+    for (int y = 0; y < 6 * r; ++y)
+        for (int x = 0; x < 9 * r; ++x)
+            expected.setPixel(150 * r + x, 180 * r + y, view->scaledImage().pixel(150 * r + x, 180 * r + y));
     QCOMPARE(view->scaledImage(), expected);
-    QCOMPARE(view->scaledImage().pixel(157, 184), qRgb(0x21, 0x43, 0x65));
+    QCOMPARE(view->scaledImage().pixel(157 * r, 184 * r), qRgb(0x21, 0x43, 0x65));
+}
+
+void ZoomTest::everyScreenPixelHitsItsBlock_data() {
+    QTest::addColumn<double>("scale");
+    for (const double scale : {1.0, 2.0, 3.0, 1.75, 2.4}) QTest::newRow(qPrintable(QString::number(scale))) << scale;
+}
+
+// Whatever the scale, a screen pixel reaches (after the engine's rounding to
+// the nearest pixel) the work pixel in whose block the screen pixel's centre lies.
+void ZoomTest::everyScreenPixelHitsItsBlock() {
+    QFETCH(double, scale);
+    Picture picture(400, 300);
+    PictureView view;
+    view.setPicture(&picture);
+    view.setScale(scale);
+    const QSize shown = PictureView::displaySize(scale, kWork);
+    QCOMPARE(shown, QSize(int(std::floor(400 * scale + 1e-6)), int(std::floor(300 * scale + 1e-6))));
+    const double sx = double(shown.width()) / 400, sy = double(shown.height()) / 300;
+    int wrong = 0;
+    for (int p = 0; p < shown.width(); ++p) {
+        const QPointF at = view.toPicture(QPointF(p + PictureView::kBorder, PictureView::kBorder));
+        wrong += std::nearbyint(static_cast<float>(at.x())) != std::floor((p + 0.5) / sx);
+    }
+    for (int p = 0; p < shown.height(); ++p) {
+        const QPointF at = view.toPicture(QPointF(PictureView::kBorder, p + PictureView::kBorder));
+        wrong += std::nearbyint(static_cast<float>(at.y())) != std::floor((p + 0.5) / sy);
+    }
+    QCOMPARE(wrong, 0);
+    // The border maps outside the picture, where the tools do nothing.
+    QVERIFY(std::nearbyint(view.toPicture(QPointF(0, 0)).x()) < 0);
+}
+
+void ZoomTest::fractionalScalesAreFiltered_data() {
+    QTest::addColumn<double>("scale");
+    for (const double scale : {1.0, 2.0, 1.5, 2.25}) QTest::newRow(qPrintable(QString::number(scale))) << scale;
+}
+
+// Black left of column 200, white from it on: whole device scales keep the
+// edge hard; fractional ones blend it over a few grey columns.
+void ZoomTest::fractionalScalesAreFiltered() {
+    QFETCH(double, scale);
+    Picture picture(400, 300, 0);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 200; x < 400; ++x) picture.setPixel(x, y, 0xFFFFFF);
+    PictureView view;
+    view.setPicture(&picture);
+    view.setScale(scale);
+    const QImage& scaled = view.scaledImage();
+    const double device = scale * view.devicePixelRatioF();
+    QCOMPARE(scaled.width(), int(std::lrint(std::floor(400 * scale + 1e-6) * view.devicePixelRatioF())));
+    int grey = 0;
+    for (int x = 0; x < scaled.width(); ++x) {
+        const QRgb c = scaled.pixel(x, 150);
+        grey += c != qRgb(0, 0, 0) && c != qRgb(255, 255, 255);
+    }
+    if (device == std::floor(device)) {
+        QCOMPARE(grey, 0);
+        QCOMPARE(scaled.pixel(int(200 * device) - 1, 150), qRgb(0, 0, 0));
+        QCOMPARE(scaled.pixel(int(200 * device), 150), qRgb(255, 255, 255));
+    } else {
+        QVERIFY(grey > 0 && grey < 6);
+        QCOMPARE(scaled.pixel(0, 150), qRgb(0, 0, 0));
+        QCOMPARE(scaled.pixel(scaled.width() - 1, 150), qRgb(255, 255, 255));
+    }
 }
 
 void ZoomTest::toolsReachTheSamePixels_data() {
