@@ -1,6 +1,7 @@
 // How the work picture is looked at: its zoom, the photo compared with the
 // painted picture, and picture files dropped on the window. None of this
 // touches the workspace; the picture stays 400 x 300 work pixels.
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -121,28 +122,36 @@ QString TintrollaForm::DroppedPictureFile(const QMimeData* data) {
     return info.absoluteFilePath();
 }
 
+namespace {
+// While a question or a dialog is open the window takes no drop: opening
+// would run inside it.
+bool Busy() { return QApplication::activeModalWidget() != nullptr; }
+} // namespace
+
 // Anything refused here gets the no-drop pointer from the desktop.
 void TintrollaForm::dragEnterEvent(QDragEnterEvent* event) {
-    if (DroppedPictureFile(event->mimeData()).isEmpty())
+    if (Busy() || DroppedPictureFile(event->mimeData()).isEmpty())
         event->ignore();
     else
         event->acceptProposedAction();
 }
 
 void TintrollaForm::dragMoveEvent(QDragMoveEvent* event) {
-    if (DroppedPictureFile(event->mimeData()).isEmpty())
+    if (Busy() || DroppedPictureFile(event->mimeData()).isEmpty())
         event->ignore();
     else
         event->acceptProposedAction();
 }
 
 void TintrollaForm::dropEvent(QDropEvent* event) {
-    const QString path = DroppedPictureFile(event->mimeData());
+    const QString path = Busy() ? QString() : DroppedPictureFile(event->mimeData());
     if (path.isEmpty()) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
     // The drop is finished with the desktop first: opening may ask about unsaved work.
-    QTimer::singleShot(0, this, [this, path] { OpenPictureFile(path); });
+    QTimer::singleShot(0, this, [this, path] {
+        if (!Busy()) OpenPictureFile(path);
+    });
 }
