@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,9 +26,23 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
+    // The name also names the user's data folder (~/.local/share/Tint-Rolla);
+    // the desktop file name ties the window to its launcher and icon.
     QApplication::setApplicationName(QStringLiteral("Tint-Rolla"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("au.com.moonfield.tintrolla"));
     platform::QtPlatform platform;
     TintrollaForm form(platform, QDir(QCoreApplication::applicationDirPath()).absolutePath());
+    // "Open with": the launcher passes one photo (Qt has taken its own options
+    // out). Anything else that looks like an option is not a photo.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1) {
+        const QString given = arguments.at(1);
+        if (given.startsWith('-') && !QFileInfo::exists(given)) {
+            std::fprintf(stderr, "usage: tintrolla [photo]\n");
+            return given == QStringLiteral("--help") || given == QStringLiteral("-h") ? 0 : 2;
+        }
+        form.StartupPicturePath = given;
+    }
     form.show();
     return QApplication::exec();
 }

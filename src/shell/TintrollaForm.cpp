@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
 #include <cmath>
@@ -16,10 +17,13 @@
 #include "scheme/qt/ColorBoxLabel.h"
 #include "shell/WrappingCheckBox.h"
 #include "store/qt/BrowserLists.h"
+#include "store/qt/PicsFolder.h"
 
 TintrollaForm::TintrollaForm(platform::Platform& platform, const QString& programFolder, QWidget* parent)
     : QMainWindow(parent),
       ProgramFolder(programFolder),
+      UserDataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
+      SampleWorksFolder(store::InstalledSamplesFolder(programFolder)),
       platform_(platform),
       ws_(std::make_unique<Workspace>()),
       engine_(std::make_unique<PaintEngine>(*ws_, *this)) {

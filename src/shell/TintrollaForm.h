@@ -44,8 +44,8 @@ public:
     static constexpr int kClientHeight = 375;
     static inline const QString kCaption = QStringLiteral(" Tint-Rolla  v1.03");
 
-    // `programFolder` is where PICS lies: the executable's folder in the
-    // program, a temporary folder in tests.
+    // `programFolder` is the executable's folder in the program, a temporary
+    // folder in tests; PICS lies there when it can be written (see UserDataFolder).
     TintrollaForm(platform::Platform& platform, const QString& programFolder, QWidget* parent = nullptr);
     ~TintrollaForm() override;
 
@@ -74,6 +74,13 @@ public:
                          platform::Icon icon = platform::Icon::None);
 
     QString ProgramFolder;
+    // Where the user's own PICS is made when the works cannot be kept beside
+    // the program (an installed one), and the installed sample works that
+    // are copied into it (empty when the program is not installed).
+    QString UserDataFolder;
+    QString SampleWorksFolder;
+    // A picture to open once start-up is done, as given on the command line.
+    QString StartupPicturePath;
     QString PicsPath;
     QString CurrentPicturePath;
     QString RequestedPicturePath;
@@ -147,6 +154,13 @@ public:
     void Dir1_Change();
     void Drive1_Change();
     void File1_Click();
+    // Opens StartupPicturePath (a path or a file: address) as a click in the
+    // file list would open it, its folder shown in the browser.
+    void OpenStartupPicture();
+    // The click's steps from the save question on: preview, then the request
+    // for the full load. A picture that cannot be read gets the load error,
+    // with its path above the reason when `namePath` is set; false then.
+    bool RequestPictureFile(const QString& path, bool namePath);
     void OpenFromFileMenuItem_Click();
     // Shows the file's folder in the browser, selects the file and opens it
     // as a click on it in the file list does (the unsaved-work question

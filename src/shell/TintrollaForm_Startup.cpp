@@ -3,6 +3,7 @@
 #include "paint/Tools.h"
 #include "shell/TintrollaForm.h"
 #include "store/qt/BrowserLists.h"
+#include "store/qt/QtPaths.h"
 
 void TintrollaForm::Form_Load() {
     setWindowTitle(kCaption);
@@ -38,15 +39,16 @@ void TintrollaForm::StartupTimer_Timer() {
     ws.LoadingPicture = false;
     CurrentPicturePath.clear();
     RequestedPicturePath.clear();
-    QString folder = ProgramFolder;
-    if (folder.endsWith('/') && folder.size() > 1) folder.chop(1);
-    SchemeFileName = folder + QStringLiteral("/NoName.csc");
+    // The folder that holds PICS: the program folder, or the user's own
+    // folder when the program's cannot be written.
+    SchemeFileName = store::FolderOf(PicsPath) + QStringLiteral("NoName.csc");
     UpdatePictureCursor();
     ToolStateChanged();
     BackgroundTimer->start();
     ws.PictureModified = false;
     SetFileListPattern();
     startupDone_ = true;
+    if (!StartupPicturePath.isEmpty()) OpenStartupPicture();
 }
 
 void TintrollaForm::BackgroundTimer_Timer() {

@@ -7,6 +7,7 @@
 #include "paint/Tools.h"
 #include "shell/TintrollaForm.h"
 #include "store/qt/BrowserLists.h"
+#include "store/qt/PicsFolder.h"
 #include "store/qt/QtPaths.h"
 
 namespace {
@@ -36,12 +37,16 @@ bool TintrollaForm::showFolder(const QString& folder) {
 }
 
 void TintrollaForm::ShowPicsFolder() {
-    PicsPath = store::StripTrailingBackslash(ProgramFolder) + QStringLiteral("/PICS");
-    // A missing PICS folder is made where it can be: saving needs it.
-    if (!QDir(PicsPath).exists()) QDir().mkpath(PicsPath);
-    if (!showFolder(PicsPath))
-        Ask(QStringLiteral("Warning - PICS Folder"), QStringLiteral("Can't find PICS folder.") + kCrLf + PicsPath,
-            platform::Buttons::Ok);
+    // Beside the program when it can be written there, else the user's own.
+    const store::PicsPlace place = store::FindPicsFolder(ProgramFolder, UserDataFolder, SampleWorksFolder);
+    PicsPath = place.path;
+    Drive1->setAlwaysListed(PicsPath);
+    const bool shown = showFolder(PicsPath);
+    if (place.ready && shown) return;
+    QString text = QStringLiteral("Can't find PICS folder.") + kCrLf + PicsPath;
+    if (!place.ready)
+        text += kCrLf + kCrLf + QStringLiteral("Works can be saved only once this folder exists and can be written.");
+    Ask(QStringLiteral("Warning - PICS Folder"), text, platform::Buttons::Ok);
 }
 
 void TintrollaForm::ShowDesktopFolder() {

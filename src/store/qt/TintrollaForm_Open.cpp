@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QUrl>
 
 #include "imaging/qt/PictureDecoder.h"
 #include "paint/qt/PictureView.h"
@@ -22,6 +23,10 @@ const QString kCrLf = QStringLiteral("\r\n");
 void TintrollaForm::File1_Click() {
     const QString name = File1->selectedName();
     if (name.isEmpty()) return;
+    RequestPictureFile(store::StripTrailingBackslash(File1->path()) + '/' + name, false);
+}
+
+bool TintrollaForm::RequestPictureFile(const QString& path, bool namePath) {
     Workspace& ws = workspace();
     // A work still being built has nothing of the user's to save yet.
     if (ws.PictureModified && !ws.LoadingPicture) {
@@ -29,20 +34,20 @@ void TintrollaForm::File1_Click() {
                 platform::Buttons::YesNo) == platform::Answer::Yes) {
             SaveWork();
             // A save that failed or was called off keeps the work open.
-            if (ws.PictureModified) return;
+            if (ws.PictureModified) return false;
         }
     }
     ws.PictureModified = false;
     ws.PickupLabelVisible = false;
     ws.SetReferenceMode = false;
 
-    const QString path = store::StripTrailingBackslash(File1->path()) + '/' + name;
     const imaging::DecodedPicture photo = imaging::DecodePictureFile(path);
     if (!photo.ok()) {
         UpdatePictureCursor();
         ToolStateChanged();
-        Ask(kLoadError, photo.error, platform::Buttons::Ok, platform::Icon::Exclamation);
-        return;
+        Ask(kLoadError, namePath ? path + kCrLf + photo.error : photo.error, platform::Buttons::Ok,
+            platform::Icon::Exclamation);
+        return false;
     }
     ws.Picture1 = store::FitPicture(photo, ws.AutoCrop);
     RefreshPicture();
@@ -51,6 +56,23 @@ void TintrollaForm::File1_Click() {
     RequestedPicturePath = path;
     UpdatePictureCursor();
     ToolStateChanged();
+    return true;
+}
+
+void TintrollaForm::OpenStartupPicture() {
+    QString given = StartupPicturePath;
+    StartupPicturePath.clear();
+    if (given.startsWith(QStringLiteral("file:"))) {
+        const QString local = QUrl(given).toLocalFile();
+        if (!local.isEmpty()) given = local;
+    }
+    const QFileInfo info(given);  // a relative path is taken from the working folder
+    // The browser shows the picture's folder with the picture selected, as
+    // after a click there, and the request names it as the list does.
+    QString path = info.absoluteFilePath();
+    if (info.isFile() && showFolder(info.absolutePath()) && File1->selectName(info.fileName()))
+        path = store::StripTrailingBackslash(File1->path()) + '/' + info.fileName();
+    RequestPictureFile(path, true);
 }
 
 void TintrollaForm::OpenFromFileMenuItem_Click() {

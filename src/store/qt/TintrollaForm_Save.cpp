@@ -9,6 +9,7 @@
 #include "store/MaskFile.h"
 #include "store/SafeFile.h"
 #include "store/qt/BrowserLists.h"
+#include "store/qt/PicsFolder.h"
 #include "store/qt/QtPaths.h"
 #include "store/qt/SaveForm.h"
 
@@ -32,6 +33,14 @@ void TintrollaForm::SaveWork() {
     // "About" the work is still held, under the title screen.
     const bool behindTitle = !ws.PictureLoaded && ws.PictureModified;
     if ((!ws.PictureLoaded && !behindTitle) || ws.LoadingPicture) return;
+    // Nothing is tried in a folder that cannot take the files: the user
+    // learns where PICS is before typing a name.
+    if (!store::CanWriteFolder(PicsPath)) {
+        Ask(kSaveTitle,
+            QStringLiteral("The picture can't be saved: the PICS folder can't be written.") + kCrLf + PicsPath,
+            platform::Buttons::Ok, platform::Icon::Exclamation);
+        return;
+    }
 
     SaveForm form(this);
     form.SaveFilename->setText(store::FileNameOf(store::StripExtension(CurrentPicturePath)));
