@@ -9,6 +9,8 @@ packages=(
   libturbojpeg0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
+  # Only the install test needs these: they check the launcher and the metainfo.
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -1,5 +1,6 @@
 // Renders the program's artwork into resources/ as PNG files, each at 1x
-// ("name.png") and 2x ("name@2x.png"), and the 80 x 60 title background.
+// ("name.png") and 2x ("name@2x.png"), the 80 x 60 title background, and the
+// program's icon at the sizes desktops ask for (hicolor/NxN/apps/).
 // Run from the source tree:  artgen <path to resources>
 #include <QDir>
 #include <QGuiApplication>
@@ -57,6 +58,26 @@ bool Render(const QString& root, const Art& art, int scale) {
     }
     return true;
 }
+// The window icon, drawn on its 32-unit grid, at `size` pixels for the
+// desktop's icon theme.
+bool RenderThemeIcon(const QString& root, const Art& art, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(qreal(size) / art.size, qreal(size) / art.size);
+        art.draw(p);
+    }
+    const QString folder = QStringLiteral("%1/hicolor/%2x%2/apps").arg(root).arg(size);
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/au.com.moonfield.tintrolla.png");
+    if (!image.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -71,8 +92,10 @@ int main(int argc, char** argv) {
     for (auto& list : {CursorArt(), WindowArt()}) all.insert(all.end(), list.begin(), list.end());
     bool ok = true;
     for (const Art& art : all) ok = Render(root, art, 1) && Render(root, art, 2) && ok;
+    const std::vector<Art> window = WindowArt();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) ok = RenderThemeIcon(root, window.front(), size) && ok;
     QDir(root).mkpath(QStringLiteral("title"));
     ok = TitleBackground().save(root + QStringLiteral("/title/TitleBackground.png")) && ok;
-    std::printf("%zu pictures at 1x and 2x, and the title background\n", all.size());
+    std::printf("%zu pictures at 1x and 2x, the title background and the icon at 8 sizes\n", all.size());
     return ok ? 0 : 1;
 }
