@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    // The name also names the user's data folder (~/.local/share/Tint-Rolla);
+    // The name also names the user's data folder (~/.local/share/Tint-Rolla)
+    // and the window's class, which the launcher names too;
     // the desktop file name ties the window to its launcher and icon.
     QApplication::setApplicationName(QStringLiteral("Tint-Rolla"));
     QGuiApplication::setDesktopFileName(QStringLiteral("au.com.moonfield.tintrolla"));

@@ -52,6 +52,8 @@ appstreamcli validate --no-net --strict "$metainfo" >/dev/null || { appstreamcli
 grep -qx "Exec=\"$prefix/bin/tintrolla\" %f" "$desktop" || fail "Exec line: $(grep ^Exec= "$desktop")"
 grep -qx "Icon=$id" "$desktop" || fail "Icon line"
 grep -q '^MimeType=.*image/jpeg;' "$desktop" || fail "MimeType line"
+# The window's class ties it to the launcher on docks that go by it.
+grep -qx "StartupWMClass=Tint-Rolla" "$desktop" || fail "StartupWMClass line"
 
 # The installed program with a read-only program folder: its PICS is made in
 # the user's data folder on first start, with the sample works copied in.
