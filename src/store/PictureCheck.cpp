@@ -1,6 +1,7 @@
 #include "store/PictureCheck.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace store {
 
@@ -29,9 +30,12 @@ bool JpegComplete(std::span<const uint8_t> b) {
         i += length;
         if (marker == 0xDA) {
             // Scan data: stop at a marker that is neither stuffing nor a restart.
+            // Only 0xFF bytes can start one, and they are rare in coded data.
             while (i + 1 < b.size()) {
-                if (b[i] == 0xFF && b[i + 1] != 0x00 && !(b[i + 1] >= 0xD0 && b[i + 1] <= 0xD7) && b[i + 1] != 0xFF)
-                    break;
+                const void* ff = std::memchr(b.data() + i, 0xFF, b.size() - 1 - i);
+                if (!ff) return false;
+                i = static_cast<size_t>(static_cast<const uint8_t*>(ff) - b.data());
+                if (b[i + 1] != 0x00 && !(b[i + 1] >= 0xD0 && b[i + 1] <= 0xD7) && b[i + 1] != 0xFF) break;
                 ++i;
             }
             if (i + 1 >= b.size()) return false;
@@ -40,7 +44,8 @@ bool JpegComplete(std::span<const uint8_t> b) {
     return false;
 }
 
-bool BmpComplete(std::span<const uint8_t> b) {
+// `b` holds at least the headers; `total` is the length of the whole file.
+bool BmpComplete(std::span<const uint8_t> b, uint64_t total) {
     if (b.size() < 26) return false;
     const uint32_t offset = Le32(b, 10);
     const uint32_t headerSize = Le32(b, 14);
@@ -57,11 +62,11 @@ bool BmpComplete(std::span<const uint8_t> b) {
         bits = Le16(b, 28);
         compression = Le32(b, 30);
     }
-    if (compression != 0 && compression != 3) return offset <= b.size();  // RLE: length unknown
+    if (compression != 0 && compression != 3) return offset <= total;  // RLE: length unknown
     if (height < 0) height = -height;
     if (width < 0 || bits == 0) return false;
     const int64_t stride = ((width * bits + 31) / 32) * 4;
-    return static_cast<int64_t>(offset) + stride * height <= static_cast<int64_t>(b.size());
+    return static_cast<uint64_t>(offset) + static_cast<uint64_t>(stride * height) <= total;
 }
 
 // Walks the GIF blocks up to the trailer.
@@ -109,10 +114,14 @@ std::string CheckComplete(std::span<const uint8_t> b) {
     if (b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF)
         complete = JpegComplete(b);
     else if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M')
-        complete = BmpComplete(b);
+        complete = BmpComplete(b, b.size());
     else if (b.size() >= 6 && b[0] == 'G' && b[1] == 'I' && b[2] == 'F')
         complete = GifComplete(b);
     return complete ? std::string() : std::string(kTruncated);
+}
+
+std::string CheckBmpComplete(std::span<const uint8_t> head, uint64_t fileSize) {
+    return BmpComplete(head, fileSize) ? std::string() : std::string(kTruncated);
 }
 
 } // namespace store

@@ -12,4 +12,8 @@ namespace store {
 // Kinds it does not know are left to the decoder.
 std::string CheckComplete(std::span<const uint8_t> file);
 
+// The same for a BMP file read as a stream: its first bytes (headers
+// included) and its length.
+std::string CheckBmpComplete(std::span<const uint8_t> head, uint64_t fileSize);
+
 } // namespace store

@@ -44,4 +44,10 @@ TEST(PictureCheck, FindsFilesThatEndBeforeTheirData) {
     for (const auto& row : rows) EXPECT_EQ(store::CheckComplete(row.bytes).empty(), row.complete) << row.what;
 }
 
+TEST(PictureCheck, JudgesAStreamedBmpByItsHeadersAndLength) {
+    const Bytes head = Bmp(3, 2, 0);   // the headers alone
+    const struct { uint64_t fileSize; bool complete; } rows[] = {{54 + 24, true}, {54 + 23, false}, {54 + 1000, true}};
+    for (const auto& row : rows) EXPECT_EQ(store::CheckBmpComplete(head, row.fileSize).empty(), row.complete) << row.fileSize;
+}
+
 } // namespace
