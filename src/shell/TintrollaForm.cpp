@@ -179,6 +179,7 @@ void TintrollaForm::closeEvent(QCloseEvent* event) {
     }
     BackgroundTimer->stop();
     StartupTimer->stop();
+    windowClosing_ = true;   // a load running under this close gives up
     event->accept();
 }
 

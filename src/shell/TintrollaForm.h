@@ -1,5 +1,7 @@
 #pragma once
 #include <QDate>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMainWindow>
 #include <QString>
@@ -177,8 +179,10 @@ public:
     static inline const QString kClipboardRequest = QStringLiteral(".GET-FROM-CLIPBOARD.");
     bool showFolder(const QString& folder);
     void rereadFileList();
-    // Yields, then true (and LoadingPicture False) when a newer picture was asked for.
+    // Yields (at most every kYieldBudgetMs), then true (and LoadingPicture
+    // False) when a newer picture was asked for or the window is closing.
     bool loadAbandoned();
+    static constexpr int kYieldBudgetMs = 4;
     void failLoad(const QString& error);
     bool isPreviousWork(const QString& path) const;
     // Writes the work's four files as one: all are staged before any replaces its old copy.
@@ -254,6 +258,19 @@ private:
     void buildView();
     void keepOnScreen();
     QRect twips(int left, int top, int width, int height) const;
+
+    // The file-list click's decode, fitted, kept for the full load of the
+    // same file so that an open decodes once.
+    struct PreparedPhoto {
+        QString path;
+        bool autoCrop = false;
+        qint64 size = -1;
+        QDateTime modified;
+        Picture picture;
+    };
+    PreparedPhoto preparedPhoto_;
+    QElapsedTimer yieldClock_;   // since the load last yielded; invalid = yield at once
+    bool windowClosing_ = false;
 
     platform::Platform& platform_;
     std::unique_ptr<Workspace> ws_;

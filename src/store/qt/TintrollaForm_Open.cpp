@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QUrl>
+#include <utility>
 
 #include "imaging/qt/PictureDecoder.h"
 #include "paint/qt/PictureView.h"
@@ -41,16 +42,26 @@ bool TintrollaForm::RequestPictureFile(const QString& path, bool namePath) {
     ws.PickupLabelVisible = false;
     ws.SetReferenceMode = false;
 
-    const imaging::DecodedPicture photo = imaging::DecodePictureFile(path);
-    if (!photo.ok()) {
+    imaging::DecodeOptions options;
+    options.autoCrop = ws.AutoCrop;
+    options.deferSlow = true;
+    const imaging::DecodedPicture photo = imaging::DecodePictureFile(path, options);
+    preparedPhoto_ = PreparedPhoto();
+    if (!photo.ok() && !photo.deferred) {
         UpdatePictureCursor();
         ToolStateChanged();
         Ask(kLoadError, namePath ? path + kCrLf + photo.error : photo.error, platform::Buttons::Ok,
             platform::Icon::Exclamation);
         return false;
     }
-    ws.Picture1 = store::FitPicture(photo, ws.AutoCrop);
-    RefreshPicture();
+    // A large GIF or BMP is decoded by the full load, which yields meanwhile;
+    // its preview comes with the fit.
+    if (!photo.deferred) {
+        const QFileInfo file(path);
+        preparedPhoto_ = PreparedPhoto{path, ws.AutoCrop, file.size(), file.lastModified(), store::FitPicture(photo, ws.AutoCrop)};
+        ws.Picture1 = preparedPhoto_.picture;
+        RefreshPicture();
+    }
     ws.PictureLoaded = false;
     CurrentPicturePath.clear();
     RequestedPicturePath = path;
@@ -124,8 +135,14 @@ void TintrollaForm::OpenFromClipboardMenuItem_Click() {
 }
 
 bool TintrollaForm::loadAbandoned() {
-    platformLayer().processEvents(1);
-    if (RequestedPicturePath != CurrentPicturePath || CurrentPicturePath.isEmpty()) {
+    // An idle trip through the event loop is cheap but not free, and the
+    // load passes here hundreds of times: yield on a time budget. Only a
+    // yield can bring a newer request or a close.
+    if (!yieldClock_.isValid() || yieldClock_.elapsed() >= kYieldBudgetMs) {
+        platformLayer().processEvents(1);
+        yieldClock_.start();
+    }
+    if (windowClosing_ || RequestedPicturePath != CurrentPicturePath || CurrentPicturePath.isEmpty()) {
         workspace().LoadingPicture = false;
         return true;
     }
@@ -154,9 +171,19 @@ void TintrollaForm::OpenPicture() {
     ws.LoadingPicture = true;
     setCursor(Qt::WaitCursor);
     Picture1->setCursor(Qt::WaitCursor);
+    yieldClock_.invalidate();   // the first abandon point yields
+    // The click's decode, fitted, when it was of this very file.
+    const PreparedPhoto prepared = std::exchange(preparedPhoto_, PreparedPhoto());
+    auto preparedFor = [&](const QString& path) {
+        const QFileInfo file(path);
+        return !prepared.path.isEmpty() && prepared.path == path && prepared.autoCrop == ws.AutoCrop &&
+               prepared.size == file.size() && prepared.modified == file.lastModified();
+    };
 
     imaging::DecodedPicture photo;
     bool work = false;
+    bool fitted = false;
+    bool previewNow = false;
     if (RequestedPicturePath == kClipboardRequest) {
         const QString path = store::StripTrailingBackslash(PicsPath) + QStringLiteral("/From Clipboard.xyz");
         RequestedPicturePath = path;
@@ -172,16 +199,32 @@ void TintrollaForm::OpenPicture() {
             photo = imaging::DecodePictureFile(bmo, QSize());
             if (photo.ok() && photo.image.size() != QSize(Workspace::kWidth, Workspace::kHeight))
                 photo.error = QStringLiteral("The saved photo of this picture is not %1 x %2 pixels:").arg(Workspace::kWidth).arg(Workspace::kHeight) + kCrLf + bmo;
+        } else if (preparedFor(CurrentPicturePath)) {
+            ws.Picture2 = prepared.picture;
+            fitted = true;
         } else {
-            photo = imaging::DecodePictureFile(CurrentPicturePath);
+            // Not previewed (a large GIF or BMP), or changed since: decode
+            // here, yielding, so that a newer request or a close stops it.
+            imaging::DecodeOptions options;
+            options.autoCrop = ws.AutoCrop;
+            options.keepGoing = [this] { return !loadAbandoned(); };
+            photo = imaging::DecodePictureFile(CurrentPicturePath, options);
+            if (photo.abandoned) return;
+            previewNow = true;
         }
     }
-    if (!photo.ok()) {
-        failLoad(photo.error.isEmpty() ? QStringLiteral("The picture cannot be decoded.") : photo.error);
-        return;
+    if (!fitted) {
+        if (!photo.ok()) {
+            failLoad(photo.error.isEmpty() ? QStringLiteral("The picture cannot be decoded.") : photo.error);
+            return;
+        }
+        ws.Picture2 = store::FitPicture(photo, ws.AutoCrop);
+        photo = imaging::DecodedPicture();  // the full photo is not needed any more
     }
-    ws.Picture2 = store::FitPicture(photo, ws.AutoCrop);
-    photo = imaging::DecodedPicture();  // the full photo is not needed any more
+    if (previewNow) {
+        ws.Picture1 = ws.Picture2;
+        RefreshPicture();
+    }
 
     if (!store::AnalysePhoto(ws, [this] { return !loadAbandoned(); })) return;
     ToolStateChanged();

@@ -8,6 +8,7 @@
 #include "store/qt/BrowserLists.h"
 #include "store/qt/SaveForm.h"
 #include "support/FormFixture.h"
+#include "support/PictureBytes.h"
 
 namespace {
 // Art cells: R G B Y W, anything else brown; nothing symmetric.
@@ -120,6 +121,81 @@ private slots:
         QVERIFY(Put(f.picsFolder() + "/bad.jpg", jpeg) && Click(f, "bad.jpg"));
         QVERIFY(f.platform().messages.size() == 1 && f.platform().messages[0].title == "Error - Unable to load picture");
         QVERIFY(f.ws().PictureLoaded && Shows(f.ws().Picture1, kGarden));   // the loaded work stays
+    }
+
+    void overLimitGifOrBmpIsRefusedAtTheClick() {
+        // Tiny files declaring sizes just over and at the limit for pictures
+        // that are decoded whole.
+        const struct { const char* name; QByteArray bytes; const char* size; } rows[] = {
+            {"wide.gif", picturebytes::CanvasGif(4097, 4096), "(4097 x 4096 pixels)"},
+            {"bomb.gif", picturebytes::CanvasGif(10000, 10000), "(10000 x 10000 pixels)"},
+            {"tall.bmp", picturebytes::CanvasBmp(4096, 4097), "(4096 x 4097 pixels)"},
+            {"bare.bmp", picturebytes::BareBmp(20000, 20000), "(20000 x 20000 pixels)"},
+            {"limit.gif", picturebytes::CanvasGif(4096, 4096), nullptr},
+            {"limit.bmp", picturebytes::CanvasBmp(4096, 4096), nullptr},
+        };
+        for (const auto& row : rows) {
+            FormFixture f;
+            QVERIFY(Put(f.picsFolder() + "/good.bmp", Art(kGarden, 100)) && Click(f, "good.bmp") && Loaded(f));
+            QVERIFY(Put(f.picsFolder() + "/" + row.name, row.bytes) && Click(f, row.name));
+            if (row.size) {
+                QVERIFY2(f.platform().messages.size() == 1, row.name);
+                QCOMPARE(f.platform().messages[0].title, QString("Error - Unable to load picture"));
+                QVERIFY2(f.platform().messages[0].text.contains(row.size), qPrintable(f.platform().messages[0].text));
+                QVERIFY(f.ws().PictureLoaded && Shows(f.ws().Picture1, kGarden));   // the loaded work stays
+                QVERIFY(f.form().RequestedPicturePath.endsWith("/good.bmp"));
+            } else {
+                QVERIFY2(f.platform().messages.isEmpty() && Loaded(f), row.name);
+                QVERIFY(f.form().CurrentPicturePath.endsWith(row.name));
+            }
+        }
+    }
+
+    void theLoadUsesTheClicksDecode() {
+        // The file is swapped for another of the same length and time after
+        // the click: the load keeps the click's photo. With a new time it
+        // decodes the new file.
+        for (const bool touched : {false, true}) {
+            FormFixture f;
+            const QString path = f.picsFolder() + "/porch.bmp";
+            QVERIFY(Put(path, Art(kHouse, 100)) && Click(f, "porch.bmp"));
+            const QDateTime when = QFileInfo(path).lastModified();
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.write(Art(kGarden, 100)) == QFileInfo(path).size());
+            QVERIFY(file.setFileTime(touched ? when.addSecs(-5) : when, QFileDevice::FileModificationTime));
+            file.close();
+            QVERIFY(Loaded(f));
+            QVERIFY2(Shows(f.ws().Picture2, touched ? kGarden : kHouse), touched ? "touched" : "same");
+        }
+    }
+
+    void largeGifIsDecodedByTheLoadAndCanBeAbandoned() {
+        // 1800 x 1200 in nine blocks of palette colours 0..8: too slow for the
+        // click, decoded by the load while it yields.
+        const QByteArray gif = picturebytes::CodedGif(1800, 1200, [](int x, int y) { return x / 600 + 3 * (y / 400); });
+        auto value = [](int i) {
+            const QRgb c = picturebytes::PaletteColor(i);
+            return qRed(c) + 256 * qGreen(c) + 65536 * qBlue(c);
+        };
+        enum { Finish, NewerRequest, Close };
+        for (const int interrupt : {Finish, NewerRequest, Close}) {
+            FormFixture f;
+            QVERIFY(Put(f.picsFolder() + "/big.gif", gif) && Put(f.picsFolder() + "/small.bmp", Art(kGarden, 100)));
+            QVERIFY(Click(f, "big.gif") && f.platform().messages.isEmpty());
+            QVERIFY(f.form().RequestedPicturePath.endsWith("/big.gif") && !f.ws().PictureLoaded);
+            if (interrupt == NewerRequest) QTimer::singleShot(0, &f.form(), [&] { Click(f, "small.bmp"); });
+            if (interrupt == Close) QTimer::singleShot(0, &f.form(), [&] { f.form().close(); });
+            f.form().BackgroundTimer_Timer();
+            const bool gifShown = f.ws().Picture1.pixel(67, 50) == value(0) && f.ws().Picture1.pixel(333, 250) == value(8);
+            QVERIFY(!f.ws().LoadingPicture);
+            if (interrupt == Finish) {
+                QVERIFY(f.ws().PictureLoaded && gifShown && f.ws().Picture2.pixel(200, 150) == value(4));
+                continue;
+            }
+            // Stopped inside the decode: the photo never reached the view.
+            QVERIFY(!f.ws().PictureLoaded && !gifShown);
+            if (interrupt == NewerRequest) QVERIFY(Shows(f.ws().Picture1, kGarden) && Loaded(f) && Shows(f.ws().Picture2, kGarden));
+        }
     }
 
     void saveAndReopenWork() {
