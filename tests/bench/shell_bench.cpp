@@ -2,21 +2,15 @@
 // one redraw (hues, stretched background, icon, texts) must take a small part of that.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "bench/BenchApp.h"
 #include "platform/ScriptedPlatform.h"
 #include "shell/TintrollaForm.h"
 
 static void BM_DrawTitleScreen(benchmark::State& state) {
-    static int argc = 1;
-    static char* argv[] = {const_cast<char*>("shell_bench"), nullptr};
-    // One application per process, whichever benchmark comes first.
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication app(argc, argv);
-    }
+    BenchApp();
     QTemporaryDir dir;
     platform::ScriptedPlatform platform;
     TintrollaForm form(platform, dir.path());

@@ -2,17 +2,15 @@
 // analysing, beside decoding the same photo at full size.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "bench/BenchApp.h"
 #include "store/Analysis.h"
 #include "store/qt/FitPicture.h"
 
 // A 6000 x 4000 JPEG with some structure, made once per run.
 static QString LargeJpeg() {
-    static int argc = 1;
-    static char* argv[] = {const_cast<char*>("store_bench"), nullptr};
-    if (!QCoreApplication::instance()) static QCoreApplication app(argc, argv);   // finds the image plugins
+    BenchApp();   // finds the image plugins
     static QTemporaryDir dir;
     static const QString path = [] {
         QImage image(6000, 4000, QImage::Format_RGB32);
