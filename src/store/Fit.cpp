@@ -70,13 +70,10 @@ Picture ResampleArea(const PixelBuffer& source, double x0, double y0, double w, 
     const std::vector<Tap> xs = Taps(x0, w, source.width, dw);
     const std::vector<Tap> ys = Taps(y0, h, source.height, dh);
 
-    // Horizontal pass into a float row buffer per source row used, then vertical.
-    const int rowFirst = ys.front().first;
-    const int rowLast = ys.back().first + static_cast<int>(ys.back().weights.size()) - 1;
-    std::vector<float> rows(static_cast<size_t>(rowLast - rowFirst + 1) * dw * 3);
-    for (int sy = rowFirst; sy <= rowLast; ++sy) {
+    // Horizontal pass of a source row into a float row of the target width.
+    const size_t rowLength = static_cast<size_t>(dw) * 3;
+    auto horizontal = [&](int sy, float* dst) {
         const uint32_t* line = source.pixels + static_cast<size_t>(sy) * source.stride;
-        float* dst = rows.data() + static_cast<size_t>(sy - rowFirst) * dw * 3;
         for (int i = 0; i < dw; ++i) {
             const Tap& t = xs[static_cast<size_t>(i)];
             double r = 0, g = 0, b = 0;
@@ -90,14 +87,36 @@ Picture ResampleArea(const PixelBuffer& source, double x0, double y0, double w, 
             dst[3 * i + 1] = static_cast<float>(g);
             dst[3 * i + 2] = static_cast<float>(b);
         }
-    }
+    };
+
+    // Then the vertical pass, target row by target row. Only the source rows
+    // of the current target row are kept (the taps move down monotonically),
+    // so a tall photo costs a few rows of memory, not a copy of itself.
+    std::vector<float> window;
+    int windowFirst = 0;
+    int windowCount = 0;
     for (int j = 0; j < dh; ++j) {
         const Tap& t = ys[static_cast<size_t>(j)];
+        const int first = t.first;
+        const int count = static_cast<int>(t.weights.size());
+        if (first >= windowFirst && first < windowFirst + windowCount) {
+            const int drop = first - windowFirst;
+            std::copy(window.begin() + static_cast<std::ptrdiff_t>(drop * rowLength),
+                      window.begin() + static_cast<std::ptrdiff_t>(windowCount * rowLength), window.begin());
+            windowCount -= drop;
+        } else {
+            windowCount = 0;
+        }
+        windowFirst = first;
+        if (window.size() < static_cast<size_t>(count) * rowLength) window.resize(static_cast<size_t>(count) * rowLength);
+        for (; windowCount < count; ++windowCount)
+            horizontal(windowFirst + windowCount, window.data() + static_cast<size_t>(windowCount) * rowLength);
+
         for (int i = 0; i < dw; ++i) {
             double c[3] = {0, 0, 0};
-            for (size_t k = 0; k < t.weights.size(); ++k) {
-                const float* src = rows.data() + (static_cast<size_t>(t.first + static_cast<int>(k) - rowFirst) * dw + i) * 3;
-                for (int ch = 0; ch < 3; ++ch) c[ch] += t.weights[k] * src[ch];
+            for (int k = 0; k < count; ++k) {
+                const float* src = window.data() + static_cast<size_t>(k) * rowLength + static_cast<size_t>(i) * 3;
+                for (int ch = 0; ch < 3; ++ch) c[ch] += t.weights[static_cast<size_t>(k)] * src[ch];
             }
             auto byte = [](double v) { return static_cast<int32_t>(std::clamp(std::nearbyint(v), 0.0, 255.0)); };
             out.setPixel(i, j, byte(c[0]) + 256 * byte(c[1]) + 65536 * byte(c[2]));
