@@ -1,5 +1,6 @@
 #include "store/PictureCheck.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -13,36 +14,57 @@ uint32_t Le32(std::span<const uint8_t> b, size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
 }
 
+// What a walk over the marker segments found: whether EOI lies inside the
+// file, how many scans there are, and where the frame header's length is.
+struct JpegWalk {
+    bool complete = false;
+    int scans = 0;
+    uint8_t frameMarker = 0;
+    size_t frame = 0;
+};
+
 // Walks the marker segments; entropy-coded data after each SOS is skipped up
 // to the next marker. Complete when EOI is reached inside the file.
-bool JpegComplete(std::span<const uint8_t> b) {
+JpegWalk WalkJpeg(std::span<const uint8_t> b) {
+    JpegWalk walk;
     size_t i = 2;
     while (i + 1 < b.size()) {
-        if (b[i] != 0xFF) return false;
+        if (b[i] != 0xFF) return walk;
         uint8_t marker = b[i + 1];
         if (marker == 0xFF) { ++i; continue; }  // fill byte
         i += 2;
-        if (marker == 0xD9) return true;        // EOI
+        if (marker == 0xD9) {                   // EOI
+            walk.complete = true;
+            return walk;
+        }
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
-        if (i + 1 >= b.size()) return false;
+        if (i + 1 >= b.size()) return walk;
         const size_t length = (b[i] << 8) | b[i + 1];
-        if (length < 2 || i + length > b.size()) return false;
+        if (length < 2 || i + length > b.size()) return walk;
+        // SOF0..SOF15, less DHT, JPG and DAC.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC && !walk.frame) {
+            walk.frameMarker = marker;
+            walk.frame = i;
+        }
         i += length;
         if (marker == 0xDA) {
+            ++walk.scans;
             // Scan data: stop at a marker that is neither stuffing nor a restart.
             // Only 0xFF bytes can start one, and they are rare in coded data.
             while (i + 1 < b.size()) {
                 const void* ff = std::memchr(b.data() + i, 0xFF, b.size() - 1 - i);
-                if (!ff) return false;
+                if (!ff) return walk;
                 i = static_cast<size_t>(static_cast<const uint8_t*>(ff) - b.data());
                 if (b[i + 1] != 0x00 && !(b[i + 1] >= 0xD0 && b[i + 1] <= 0xD7) && b[i + 1] != 0xFF) break;
                 ++i;
             }
-            if (i + 1 >= b.size()) return false;
+            if (i + 1 >= b.size()) return walk;
         }
     }
-    return false;
+    return walk;
 }
+
+bool JpegComplete(std::span<const uint8_t> b) { return WalkJpeg(b).complete; }
 
 // `b` holds at least the headers; `total` is the length of the whole file.
 bool BmpComplete(std::span<const uint8_t> b, uint64_t total) {
@@ -118,6 +140,38 @@ std::string CheckComplete(std::span<const uint8_t> b) {
     else if (b.size() >= 6 && b[0] == 'G' && b[1] == 'I' && b[2] == 'F')
         complete = GifComplete(b);
     return complete ? std::string() : std::string(kTruncated);
+}
+
+uint64_t JpegWholeImageBytes(std::span<const uint8_t> b) {
+    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return 0;
+    const JpegWalk walk = WalkJpeg(b);
+    const uint8_t m = walk.frameMarker;
+    const bool progressive = m == 0xC2 || m == 0xC6 || m == 0xCA || m == 0xCE;
+    if (!walk.frame || (!progressive && walk.scans <= 1)) return 0;
+    const size_t at = walk.frame;
+    const size_t length = (b[at] << 8) | b[at + 1];
+    if (length < 8) return 0;
+    const uint64_t height = (b[at + 3] << 8) | b[at + 4];
+    const uint64_t width = (b[at + 5] << 8) | b[at + 6];
+    const size_t count = b[at + 7];
+    if (length < 8 + 3 * count) return 0;
+    uint64_t hMax = 1, vMax = 1;
+    for (size_t c = 0; c < count; ++c) {
+        hMax = std::max<uint64_t>(hMax, b[at + 9 + 3 * c] >> 4);
+        vMax = std::max<uint64_t>(vMax, b[at + 9 + 3 * c] & 15);
+    }
+    // 64 coefficients of 2 bytes for every 8 x 8 block of every component,
+    // its blocks rounded up to whole MCUs.
+    auto blocks = [](uint64_t size, uint64_t factor, uint64_t most) {
+        const uint64_t mcus = (size + 8 * most - 1) / (8 * most);
+        return mcus * std::max<uint64_t>(factor, 1);
+    };
+    uint64_t bytes = 0;
+    for (size_t c = 0; c < count; ++c) {
+        const uint8_t factors = b[at + 9 + 3 * c];
+        bytes += blocks(width, factors >> 4, hMax) * blocks(height, factors & 15, vMax) * 128;
+    }
+    return bytes;
 }
 
 std::string CheckBmpComplete(std::span<const uint8_t> head, uint64_t fileSize) {

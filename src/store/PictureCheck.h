@@ -12,6 +12,11 @@ namespace store {
 // Kinds it does not know are left to the decoder.
 std::string CheckComplete(std::span<const uint8_t> file);
 
+// The memory a JPEG decoder holds for the whole picture at once, whatever
+// the output scale: the coefficients of every block, for a progressive or
+// multi-scan file. 0 for a single-scan sequential file, decoded row by row.
+uint64_t JpegWholeImageBytes(std::span<const uint8_t> file);
+
 // The same for a BMP file read as a stream: its first bytes (headers
 // included) and its length.
 std::string CheckBmpComplete(std::span<const uint8_t> head, uint64_t fileSize);

@@ -50,4 +50,28 @@ TEST(PictureCheck, JudgesAStreamedBmpByItsHeadersAndLength) {
     for (const auto& row : rows) EXPECT_EQ(store::CheckBmpComplete(head, row.fileSize).empty(), row.complete) << row.fileSize;
 }
 
+// A frame header (SOF) for width x height with the given sampling factors,
+// then `scans` empty scans and EOI.
+Bytes Frame(uint8_t marker, uint16_t width, uint16_t height, std::vector<uint8_t> factors, int scans) {
+    Bytes b = {0xFF, 0xD8, 0xFF, marker, 0, uint8_t(8 + 3 * factors.size()), 8, uint8_t(height >> 8), uint8_t(height),
+               uint8_t(width >> 8), uint8_t(width), uint8_t(factors.size())};
+    for (size_t c = 0; c < factors.size(); ++c) b.insert(b.end(), {uint8_t(c + 1), factors[c], 0});
+    for (int s = 0; s < scans; ++s) b.insert(b.end(), {0xFF, 0xDA, 0x00, 0x02, 0x12});
+    b.insert(b.end(), {0xFF, 0xD9});
+    return b;
+}
+
+TEST(PictureCheck, TellsWhatAJpegHoldsWhole) {
+    const struct { const char* what; Bytes bytes; uint64_t expected; } rows[] = {
+        {"baseline, one scan", Frame(0xC0, 6000, 4000, {0x22, 0x11, 0x11}, 1), 0},
+        // 4:2:0: 375 x 250 MCUs of four Y blocks and one Cb and one Cr.
+        {"progressive 4:2:0", Frame(0xC2, 6000, 4000, {0x22, 0x11, 0x11}, 6), 375ull * 250 * 6 * 128},
+        // 4:4:4 grey-sized 17 x 9: 3 x 2 blocks in each of three components.
+        {"progressive 4:4:4, partial blocks", Frame(0xC2, 17, 9, {0x11, 0x11, 0x11}, 3), 3ull * 2 * 3 * 128},
+        {"baseline in three scans", Frame(0xC1, 16, 16, {0x11, 0x11, 0x11}, 3), 2ull * 2 * 3 * 128},
+        {"not a jpeg", Bytes{'G', 'I', 'F', '8'}, 0},
+    };
+    for (const auto& row : rows) EXPECT_EQ(store::JpegWholeImageBytes(row.bytes), row.expected) << row.what;
+}
+
 } // namespace

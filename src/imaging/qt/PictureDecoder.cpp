@@ -133,6 +133,14 @@ DecodedPicture DecodeJpeg(const QByteArray& data, const DecodeOptions& o) {
     const QImageIOHandler::Transformations turn = reader.transformation();
     const QSize upright = (turn & QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
     if (!SizeAllowed(out, upright, kMaxPicturePixels) || !Complete(out, data)) return out;
+    if (const uint64_t whole = store::JpegWholeImageBytes(Bytes(data)); whole > static_cast<uint64_t>(kMaxJpegWholeImageBytes)) {
+        out.error = TooLarge(upright) +
+                    QStringLiteral("\r\nThis JPEG is stored in several passes (progressive), which are held whole "
+                                   "while it is decoded: it would take %1 MB; at most %2 MB are allowed.")
+                        .arg((whole + (1 << 20) - 1) >> 20)
+                        .arg(kMaxJpegWholeImageBytes >> 20);
+        return out;
+    }
 
     const int eighths = JpegEighthsFor(upright, o.reduceFor, o.autoCrop);
     QImage image = DecodeJpegScaled(data, eighths, out.error);

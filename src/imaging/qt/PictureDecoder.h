@@ -13,6 +13,10 @@ namespace imaging {
 // Larger pictures are refused: about 100 megapixels. JPEGs are decoded at
 // reduced scale, so this costs them little memory.
 inline constexpr qint64 kMaxPicturePixels = 100'000'000;
+// A progressive (or multi-scan) JPEG is held whole while it is decoded, 2
+// bytes for each coefficient of the full-size picture: about 3 bytes a pixel
+// for a camera's 4:2:0. Enough for a 50 megapixel photo.
+inline constexpr qint64 kMaxJpegWholeImageBytes = 160LL * 1024 * 1024;
 // GIF, BMP and the other kinds are decoded at full size, 4 bytes a pixel, and
 // held while the fit runs: a limit of 64 MB of pixels keeps the program
 // under about 150 MB.

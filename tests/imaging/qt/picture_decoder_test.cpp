@@ -146,6 +146,21 @@ private slots:
         }
     }
 
+    void aProgressiveJpegIsLimitedByWhatItHoldsWhole() {
+        // A small progressive photo made to claim 8000 x 8000 (184 MB of
+        // coefficients) is refused before any decode; a baseline one with
+        // the same claim is not refused for its size.
+        const QByteArray progressive = Jpeg(Grained(64, 64), TJSAMP_420, true);
+        QByteArray claim = progressive;
+        const qsizetype sof = claim.indexOf(QByteArray("\xFF\xC2", 2));
+        QVERIFY(sof > 0);
+        claim.replace(sof + 5, 4, "\x1F\x40\x1F\x40", 4);
+        const imaging::DecodedPicture refused = imaging::DecodePictureData(claim);
+        QVERIFY2(!refused.ok() && refused.error.contains("(8000 x 8000 pixels)") && refused.error.contains("184 MB"),
+                 qPrintable(refused.error));
+        QVERIFY(imaging::DecodePictureData(progressive).ok());
+    }
+
     void aGifWiderThanItsScreenCountsAtItsWidth() {
         QByteArray gif = CanvasGif(100, 4096);
         gif[13 + 6 + 1] = char(0x88), gif[13 + 6 + 2] = char(0x13);   // the image sits at x = 5000
