@@ -78,8 +78,17 @@ public:
     void DrawChalkLine(bool erase, bool commit);
 
 private:
-    // Pulls MatchColor toward the planes of (x, y) by MatchWeight.
+    // Pulls MatchColor toward the planes of (x, y) by MatchWeight, and the
+    // tolerance windows with it.
     void UpdateMatchColor(int x, int y);
+    // The window [low, high] of plane i around the rounded match value.
+    void SetMatchWindow(size_t i, float match);
+    // The windows, and the divisor of the match weight with its reciprocal.
+    void BeginMatching();
+    // PaintPixel for a pixel inside the picture, under the current windows:
+    // the mask tests, then the colour test and the painting.
+    bool TryPaint(int x, int y);
+    bool TestAndPaint(int x, int y);
     // Drawing colours of the blend pass: an unpainted pixel toward box i, and
     // the boundary between boxes |a| and |b| (both made positive).
     void BlendOutsidePixel(int x, int y, int i);
@@ -113,6 +122,16 @@ private:
 
     Workspace& ws_;
     PaintHost& host_;
+
+    struct MatchWindow {
+        std::array<int32_t, 6> low{};
+        std::array<int32_t, 6> high{};
+        double divisor = 51.0;
+        double reciprocal = 1.0 / 51.0;
+        int lastX = 0;   // whole(MaxX), whole(MaxY)
+        int lastY = 0;
+    };
+    MatchWindow window_;
 
     // A roller stroke was begun by the last press: its release closes it.
     bool strokeOpen_ = false;
