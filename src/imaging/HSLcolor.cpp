@@ -1,14 +1,12 @@
 #include "imaging/HSLcolor.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
-namespace HSLcolor {
+#include "imaging/Nearest.h"
 
-RGB SplitColor(int32_t color) {
-    const auto v = static_cast<uint32_t>(color);
-    return RGB{static_cast<int32_t>(v & 0xFFu), static_cast<int32_t>((v >> 8) & 0xFFu),
-               static_cast<int32_t>((v >> 16) & 0xFFu)};
-}
+namespace HSLcolor {
 
 float Max3(float a, float b, float c) {
     if (a <= b) return b >= c ? b : c;
@@ -20,7 +18,11 @@ float Min3(float a, float b, float c) {
     return a <= c ? a : c;
 }
 
-HSL RGBToHSL(int32_t red, int32_t green, int32_t blue) {
+namespace {
+
+// The colour model step by step, for components outside 0..255 that the
+// tables below do not cover.
+HSL RGBToHSLStepwise(int32_t red, int32_t green, int32_t blue) {
     const float r = static_cast<float>(red / 255.0);
     const float g = static_cast<float>(green / 255.0);
     const float b = static_cast<float>(blue / 255.0);
@@ -51,6 +53,58 @@ HSL RGBToHSL(int32_t red, int32_t green, int32_t blue) {
     out.hue = static_cast<float>(hue);
     out.sat = static_cast<float>(std::floor(s * 255.0));
     out.lum = static_cast<float>(std::floor(l * 255.0));
+    return out;
+}
+
+// Luminance and saturation depend only on the largest and smallest
+// component, and each component's fraction only on its byte: the same
+// floats as the steps above, formed once.
+struct Tables {
+    std::array<float, 256> fraction{};     // float(v / 255)
+    std::array<uint8_t, 256 * 256> lum{};  // [max * 256 + min], min <= max
+    std::array<uint8_t, 256 * 256> sat{};
+    Tables() {
+        for (int v = 0; v < 256; ++v) fraction[static_cast<size_t>(v)] = static_cast<float>(v / 255.0);
+        for (int max = 0; max < 256; ++max)
+            for (int min = 0; min <= max; ++min) {
+                const HSL hsl = RGBToHSLStepwise(max, min, min);
+                lum[static_cast<size_t>(max * 256 + min)] = static_cast<uint8_t>(hsl.lum);
+                sat[static_cast<size_t>(max * 256 + min)] = static_cast<uint8_t>(hsl.sat);
+            }
+    }
+};
+
+const Tables& ModelTables() {
+    static const Tables tables;
+    return tables;
+}
+
+} // namespace
+
+HSL RGBToHSL(int32_t red, int32_t green, int32_t blue) {
+    if ((static_cast<uint32_t>(red) | static_cast<uint32_t>(green) | static_cast<uint32_t>(blue)) > 255u)
+        return RGBToHSLStepwise(red, green, blue);
+    const Tables& t = ModelTables();
+    const int32_t max = std::max(red, std::max(green, blue));
+    const int32_t min = std::min(red, std::min(green, blue));
+    const auto pair = static_cast<size_t>(max * 256 + min);
+    HSL out;
+    out.lum = t.lum[pair];
+    out.sat = t.sat[pair];
+    if (max == min) return out;
+
+    // Distinct bytes give distinct fractions, so "r = max" is red = max.
+    const float* f = t.fraction.data();
+    const float d = static_cast<float>(static_cast<double>(f[max]) - f[min]);
+    float h;
+    if (red == max)
+        h = static_cast<float>((static_cast<double>(f[green]) - f[blue]) / d);
+    else if (green == max)
+        h = static_cast<float>(2.0 + (static_cast<double>(f[blue]) - f[red]) / d);
+    else
+        h = static_cast<float>(4.0 + (static_cast<double>(f[red]) - f[green]) / d);
+    // A negative hue gains 256 through the AND, so h just below 0 gives 255.
+    out.hue = static_cast<float>(nearest::Floor(h / 6.0 * 255.0) & 255);
     return out;
 }
 

@@ -21,7 +21,11 @@ struct HSL {
 };
 
 // Splits a colour value into its three bytes (only the low 24 bits count).
-RGB SplitColor(int32_t color);
+inline RGB SplitColor(int32_t color) {
+    const auto v = static_cast<uint32_t>(color);
+    return RGB{static_cast<int32_t>(v & 0xFFu), static_cast<int32_t>((v >> 8) & 0xFFu),
+               static_cast<int32_t>((v >> 16) & 0xFFu)};
+}
 
 // Joins red, green and blue into a colour value.
 constexpr int32_t JoinColor(int32_t red, int32_t green, int32_t blue) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "imaging/HSLcolor.h"
+#include "imaging/ReferenceHSL.h"
 #include "store/Analysis.h"
 
 namespace {
@@ -57,6 +61,89 @@ TEST(Analysis, SamePhotoGivesSamePlanesWhateverCameBefore) {
     ASSERT_TRUE(store::AnalysePhoto(reused, nullptr));
     for (int p = 0; p < 6; ++p)
         for (int i = 0; i < 6; ++i) EXPECT_EQ(reused.Plane(i % 3, i / 3, p), fresh.Plane(i % 3, i / 3, p)) << p << " " << i;
+}
+
+} // namespace
+
+namespace {
+
+// The analysis written out the plain way, pixel by pixel through the
+// workspace accessors and the step-by-step colour model.
+void PlainAnalysis(Workspace& ws) {
+    const int maxX = ws.WholeMaxX(), maxY = ws.WholeMaxY();
+    auto nearest = [](double v) { return static_cast<int32_t>(std::nearbyint(v)); };
+    float refLum = 0.0f;
+    int32_t count = 0, red = 0, green = 0, blue = 0;
+    auto visit = [&](int x, int y) {
+        const HSLcolor::RGB c = reference::Split(ws.Picture2.pixel(x, y));
+        ws.Stroke(x, y) = 0;
+        ws.ColorPlane(x, y) = 0;
+        ws.Luma(x, y) = nearest(c.green * 0.5882 + c.red * 0.298 + c.blue * 0.1098);
+        refLum = static_cast<float>(static_cast<double>(refLum) + ws.Luma(x, y));
+        ++count;
+        red += c.red; green += c.green; blue += c.blue;
+        return c;
+    };
+    auto tone = [&](int x, int y) {
+        const HSLcolor::HSL h = reference::RGBToHSL(ws.Plane(x, y, 0), ws.Plane(x, y, 1), ws.Plane(x, y, 2));
+        ws.Plane(x, y, 3) = nearest(h.lum);
+        ws.Plane(x, y, 5) = nearest(h.sat);
+        ws.Plane(x, y, 4) = nearest((std::sin(h.hue / 256.0 * 360 * 3.14159 / 180) * 127 + 128) *
+                                    (1 - (1 / (static_cast<double>(h.lum) + 1)) / 1000));
+    };
+    for (int p = 0; p < 3; ++p) {
+        for (int x = 0; x <= maxX; ++x) ws.Plane(x, 0, p) = 0;
+        for (int y = 0; y <= maxY; ++y) ws.Plane(0, y, p) = 0;
+    }
+    for (int x = 1; x <= maxX; ++x)
+        for (int y = 1; y <= maxY; ++y) {
+            const HSLcolor::RGB c = visit(x, y);
+            const int own[3] = {c.red, c.green, c.blue};
+            for (int p = 0; p < 3; ++p) ws.Plane(x, y, p) = nearest((ws.Plane(x - 1, y, p) + own[p] + ws.Plane(x, y - 1, p)) / 3.0);
+            tone(x, y);
+        }
+    auto edge = [&](int x, int y, int nx, int ny) {
+        const HSLcolor::RGB c = visit(x, y);
+        const int own[3] = {c.red, c.green, c.blue};
+        for (int p = 0; p < 3; ++p) ws.Plane(x, y, p) = nearest((ws.Plane(nx, ny, p) + own[p]) / 2.0);
+        tone(x, y);
+    };
+    for (int x = 0; x <= maxX; ++x) edge(x, 0, x, 1);
+    for (int y = 0; y <= maxY; ++y) edge(0, y, 1, y);
+    ws.RefLum = static_cast<float>(std::floor(static_cast<double>(refLum) / count));
+    const int32_t avg[3] = {nearest(red / static_cast<double>(count)), nearest(green / static_cast<double>(count)),
+                            nearest(blue / static_cast<double>(count))};
+    for (int x = 1; x <= maxX; ++x)
+        for (int y = 1; y <= maxY; ++y)
+            for (int p = 0; p < 3; ++p) ws.Plane(x, y, p) = (2 * ws.Plane(x, y, p) - avg[p] + 256) % 256;
+}
+
+// Seeded random photos, smooth and noisy, with a mask left over from a
+// previous picture: the analysis equals the plain one plane for plane.
+TEST(Analysis, EqualsThePlainPixelByPixelAnalysis) {
+    std::mt19937 rng(15);
+    for (int photo = 0; photo < 4; ++photo) {
+        Workspace fast, plain;
+        std::uniform_int_distribution<int> noise(0, photo * 40 + 1), any(0, 255);
+        const int base[3] = {any(rng), any(rng), any(rng)};
+        for (int y = 0; y < Workspace::kHeight; ++y)
+            for (int x = 0; x < Workspace::kWidth; ++x) {
+                const int r = (base[0] + x / 3 + noise(rng)) % 256, g = (base[1] + y / 2 + noise(rng)) % 256,
+                          b = (base[2] + (x ^ y) / 4 + noise(rng)) % 256;
+                fast.Picture2.setPixel(x, y, Rgb(r, g, b));
+            }
+        std::fill(fast.PaintMask.begin(), fast.PaintMask.end(), int16_t{5});
+        std::fill(fast.PixelPlanes.begin(), fast.PixelPlanes.end(), 99);
+        plain.Picture2 = fast.Picture2;
+        plain.PaintMask = fast.PaintMask;
+        plain.PixelPlanes = fast.PixelPlanes;
+        ASSERT_TRUE(store::AnalysePhoto(fast, nullptr));
+        PlainAnalysis(plain);
+        ASSERT_EQ(fast.RefLum, plain.RefLum) << photo;
+        ASSERT_TRUE(fast.PixelPlanes == plain.PixelPlanes) << photo;
+        ASSERT_TRUE(fast.PixelLuma == plain.PixelLuma) << photo;
+        ASSERT_TRUE(fast.PaintMask == plain.PaintMask) << photo;
+    }
 }
 
 } // namespace
