@@ -117,15 +117,22 @@ void SmoothEdge(const Planes& w, const AnalysisTables& t, Sums& sums, int x, int
 // planes 3..5 keep the values taken before this step.
 bool ApplyContrastStep(Workspace& ws, const PhotoAverages& averages, const std::function<bool()>& yieldAndContinue) {
     const Planes w(ws);
-    const int32_t avg[3] = {averages.red, averages.green, averages.blue};
-    for (int x = 1; x <= ws.WholeMaxX(); ++x) {
+    const int maxX = ws.WholeMaxX(), maxY = ws.WholeMaxY();
+    const int32_t a0 = averages.red, a1 = averages.green, a2 = averages.blue;
+    // Plane values and averages are bytes, so 2 v - a + 256 is never
+    // negative and the modulo is the low byte; anything else takes the
+    // modulo itself.
+    auto step = [](int32_t& v, int32_t a) {
+        const int32_t s = 2 * v - a + 256;
+        v = s >= 0 ? (s & 255) : s % 256;
+    };
+    for (int x = 1; x <= maxX; ++x) {
         if (yieldAndContinue && !yieldAndContinue()) return false;
-        for (int k = 0; k < 3; ++k) {
-            int32_t* column = w.p[k] + x;
-            for (int y = 1; y <= ws.WholeMaxY(); ++y) {
-                int32_t& v = column[Workspace::kPlaneWidth * y];
-                v = (2 * v - avg[k] + 256) % 256;
-            }
+        for (int y = 1; y <= maxY; ++y) {
+            const int at = x + Workspace::kPlaneWidth * y;
+            step(w.p[0][at], a0);
+            step(w.p[1][at], a1);
+            step(w.p[2][at], a2);
         }
     }
     return true;
