@@ -89,6 +89,9 @@ private:
     // the mask tests, then the colour test and the painting.
     bool TryPaint(int x, int y);
     bool TestAndPaint(int x, int y);
+    void TryPaintInside(int x, int y) {
+        if (Inside(x, y)) TryPaint(x, y);
+    }
     // Drawing colours of the blend pass: an unpainted pixel toward box i, and
     // the boundary between boxes |a| and |b| (both made positive).
     void BlendOutsidePixel(int x, int y, int i);

@@ -34,6 +34,8 @@ void PaintEngine::RollerAt(int x, int y) {
     BeginMatching();
     const int rings = ws_.WideRoller ? kWideRings : kNarrowRings;
     const int lastX = window_.lastX, lastY = window_.lastY;
+    // With the centre on the picture every clamped ring lies on it.
+    const bool inside = Inside(x, y);
     int left = x, right = x, top = y, bottom = y;
     for (int ring = 1; ring <= rings; ++ring) {
         left = left - 1 < 0 ? 0 : left - 1;
@@ -41,10 +43,18 @@ void PaintEngine::RollerAt(int x, int y) {
         top = top - 1 < 0 ? 0 : top - 1;
         bottom = bottom + 1 > lastY ? lastY : bottom + 1;
         // Clockwise from the top-left corner; corners come twice.
-        for (int i = left; i <= right; ++i) TryPaint(i, top);
-        for (int j = top; j <= bottom; ++j) TryPaint(right, j);
-        for (int i = right; i >= left; --i) TryPaint(i, bottom);
-        for (int j = bottom; j >= top; --j) TryPaint(left, j);
+        if (inside) {
+            for (int i = left; i <= right; ++i) TryPaint(i, top);
+            for (int j = top; j <= bottom; ++j) TryPaint(right, j);
+            for (int i = right; i >= left; --i) TryPaint(i, bottom);
+            for (int j = bottom; j >= top; --j) TryPaint(left, j);
+        } else {
+            // Around a centre off the picture an edge may lie outside it.
+            for (int i = left; i <= right; ++i) TryPaintInside(i, top);
+            for (int j = top; j <= bottom; ++j) TryPaintInside(right, j);
+            for (int i = right; i >= left; --i) TryPaintInside(i, bottom);
+            for (int j = bottom; j >= top; --j) TryPaintInside(left, j);
+        }
     }
     host_.RefreshPicture();
 }

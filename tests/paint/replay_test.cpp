@@ -114,8 +114,9 @@ struct Replay {
         plain.RefLum = ws.RefLum;
         painter.BeginStroke(Whole(x), Whole(y));
         for (int moves = Pick(0, 8); moves > 0; --moves) {
-            x = std::clamp(x + static_cast<float>(Pick(-12, 12)), 0.0f, 399.0f);
-            y = std::clamp(y + static_cast<float>(Pick(-12, 12)), 0.0f, 299.0f);
+            // Drags may leave the picture; the rings still reach back onto it.
+            x = std::clamp(x + static_cast<float>(Pick(-12, 12)), -30.0f, 429.0f);
+            y = std::clamp(y + static_cast<float>(Pick(-12, 12)), -30.0f, 329.0f);
             engine.MouseMove(kLeftButton, x, y);
             painter.RollerAt(Whole(x), Whole(y));
         }
