@@ -1,12 +1,12 @@
 // Saving a work into the PICS folder as its four files.
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QRandomGenerator>
 
 #include "imaging/qt/BmpWriter.h"
+#include "scheme/SchemeFile.h"
 #include "shell/TintrollaForm.h"
 #include "store/MaskFile.h"
+#include "store/SaveSet.h"
 #include "store/SafeFile.h"
 #include "store/qt/BrowserLists.h"
 #include "store/qt/PicsFolder.h"
@@ -94,42 +94,21 @@ bool TintrollaForm::writeWorkFiles(const QString& base, QString& error) {
 
     const QString targets[4] = {base + QStringLiteral(".bmp"), base + QStringLiteral(".bmo"),
                                 base + QStringLiteral(".msk"), base + QStringLiteral(".csc")};
-    store::StagedFile staged[4];
-    auto discardAll = [&staged] {
-        for (store::StagedFile& s : staged) store::DiscardStaged(s);
-    };
+    const store::Bytes contents[4] = {view, photo, store::EncodePaintMask(ws.PaintMask), SchemeFile::Encode(ws.Boxes)};
+    std::vector<store::StagedFile> staged(4);
     std::string reason;
-    if (!store::StageFile(store::LocalPath(targets[0]), view, staged[0], reason) ||
-        !store::StageFile(store::LocalPath(targets[1]), photo, staged[1], reason) ||
-        !store::StageFile(store::LocalPath(targets[2]), store::EncodePaintMask(ws.PaintMask), staged[2], reason)) {
-        discardAll();
-        error = QString::fromStdString(reason);
-        return false;
-    }
-
-    // The scheme writer names its own file: give it a temporary name without
-    // any dot, so it writes "<name>.csc", and move that into place with the rest.
-    const QString schemeTemp = store::StripTrailingBackslash(PicsPath) + QStringLiteral("/~scheme-%1-%2")
-                                   .arg(QCoreApplication::applicationPid())
-                                   .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    const QString previousScheme = SchemeFileName;
-    QString problem;
-    if (!WriteColorScheme(schemeTemp, false, &problem) || !QFileInfo(schemeTemp + QStringLiteral(".csc")).isFile()) {
-        discardAll();
-        QFile::remove(schemeTemp + QStringLiteral(".csc"));
-        SchemeFileName = previousScheme;
-        error = QStringLiteral("Unable to write %1").arg(targets[3]) + (problem.isEmpty() ? QString() : kCrLf + problem);
-        return false;
-    }
-    staged[3] = store::StagedFile{store::LocalPath(schemeTemp + QStringLiteral(".csc")), store::LocalPath(targets[3])};
-
-    for (store::StagedFile& s : staged) {
-        if (!store::CommitStaged(s, reason)) {
-            discardAll();
-            SchemeFileName = previousScheme;
+    for (int i = 0; i < 4; ++i) {
+        if (!store::StageFile(store::LocalPath(targets[i]), contents[i], staged[i], reason)) {
+            for (store::StagedFile& s : staged) store::DiscardStaged(s);
             error = QString::fromStdString(reason);
             return false;
         }
+    }
+    // The four go into place as one set: a failure or a crash on the way
+    // leaves the old work whole.
+    if (!store::CommitFileSet(staged, store::SaveSetMarker(store::LocalPath(base)), reason)) {
+        error = QString::fromStdString(reason);
+        return false;
     }
     SchemeFileName = targets[3];
     return true;

@@ -1,0 +1,340 @@
+#include "store/SaveSet.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <random>
+#include <regex>
+#include <set>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "store/Paths.h"
+
+namespace store {
+
+namespace {
+const char kMarkerHeading[] = "Tint-Rolla save set 1";
+const char kMarkerEnd[] = ".save-set";
+
+std::function<CommitStep(int)>& Probe() {
+    static std::function<CommitStep(int)> probe;
+    return probe;
+}
+
+std::string Describe(const std::string& what, const std::string& path, int err) {
+    return what + " " + path + ": " + std::strerror(err);
+}
+
+std::string FolderFor(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    return folder.empty() ? "./" : folder;
+}
+
+// Makes the renames and removals in a folder survive a power loss.
+bool SyncFolder(const std::string& folder, int& err) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno;
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    err = ok ? 0 : errno;
+    ::close(fd);
+    return ok;
+}
+
+// One file of a set: bare names are what the marker holds.
+struct Entry {
+    std::string target, temp, backup;  // full paths; backup empty when there was no old file
+};
+
+std::string RandomTag() {
+    static std::mt19937 generator{std::random_device{}()};
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string tag(6, 'A');
+    for (char& c : tag) c = letters[generator() % (sizeof letters - 1)];
+    return tag;
+}
+
+// Keeps the old target under a temporary name: a second link to the same
+// file where the folder allows it, a copy otherwise.
+bool KeepOldFile(const std::string& target, std::string& backup, std::string& error) {
+    const std::string stem = FolderFor(target) + ".~" + FileNameOf(target) + ".";
+    for (int tries = 0; tries < 100; ++tries) {
+        backup = stem + RandomTag();
+        if (::link(target.c_str(), backup.c_str()) == 0) return true;
+        if (errno != EEXIST) break;
+    }
+    const int linkErr = errno;
+    if (linkErr != EPERM && linkErr != ENOTSUP && linkErr != EOPNOTSUPP && linkErr != EMLINK && linkErr != ENOSYS) {
+        error = Describe("Unable to keep", target, linkErr);
+        return false;
+    }
+    struct stat st {};
+    Bytes bytes;
+    if (::stat(target.c_str(), &st) != 0 || !ReadFileHead(target, static_cast<size_t>(st.st_size), bytes)) {
+        error = Describe("Unable to keep", target, errno ? errno : EIO);
+        return false;
+    }
+    StagedFile copy;
+    if (!StageFile(target, bytes, copy, error)) return false;
+    (void)::chmod(copy.temp.c_str(), st.st_mode & 07777);
+    backup = copy.temp;
+    return true;
+}
+
+// Undoes a set whatever part of it was done: old files back, new ones gone.
+bool RollBack(const std::vector<Entry>& entries) {
+    bool ok = true;
+    for (const Entry& e : entries) {
+        if (!e.backup.empty()) {
+            // Renaming a link over its twin does nothing; the twin is removed below.
+            if (::rename(e.backup.c_str(), e.target.c_str()) != 0 && errno != ENOENT) ok = false;
+            if (::unlink(e.backup.c_str()) != 0 && errno != ENOENT) ok = false;
+        } else if (::unlink(e.target.c_str()) != 0 && errno != ENOENT) {
+            ok = false;
+        }
+        if (::unlink(e.temp.c_str()) != 0 && errno != ENOENT) ok = false;
+    }
+    return ok;
+}
+
+std::string EncodeMarker(const std::vector<Entry>& entries) {
+    std::string text = std::string(kMarkerHeading) + "\n";
+    for (const Entry& e : entries)
+        text += FileNameOf(e.target) + "\t" + FileNameOf(e.temp) + "\t" + (e.backup.empty() ? "-" : FileNameOf(e.backup)) + "\n";
+    return text;
+}
+
+bool PlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+// Reads a marker back. Only the work's own four files and the program's own
+// temporaries are accepted, so a stray marker can remove nothing else.
+bool DecodeMarker(const std::string& marker, const std::string& text, std::vector<Entry>& entries) {
+    const std::string folder = FolderFor(marker);
+    const std::string name = FileNameOf(marker);
+    if (name.size() <= 2 + sizeof kMarkerEnd - 1) return false;
+    const std::string work = name.substr(2, name.size() - 2 - (sizeof kMarkerEnd - 1));
+    size_t pos = text.find('\n');
+    if (pos == std::string::npos || text.substr(0, pos) != kMarkerHeading) return false;
+    entries.clear();
+    while (++pos < text.size()) {
+        const size_t end = text.find('\n', pos);
+        if (end == std::string::npos) return false;
+        const std::string line = text.substr(pos, end - pos);
+        const size_t t1 = line.find('\t');
+        const size_t t2 = t1 == std::string::npos ? t1 : line.find('\t', t1 + 1);
+        if (t2 == std::string::npos) return false;
+        const std::string target = line.substr(0, t1), temp = line.substr(t1 + 1, t2 - t1 - 1), backup = line.substr(t2 + 1);
+        const bool targetOk = target == work + ".bmp" || target == work + ".bmo" || target == work + ".msk" || target == work + ".csc";
+        if (!targetOk || !PlainName(temp) || !IsOwnTemporary(temp) || (backup != "-" && (!PlainName(backup) || !IsOwnTemporary(backup))))
+            return false;
+        entries.push_back({folder + target, folder + temp, backup == "-" ? std::string() : folder + backup});
+        pos = end;
+    }
+    return !entries.empty();
+}
+
+// Writes the marker complete under a temporary name, locked for as long as
+// the save runs, and renames it into place. Returns the locked descriptor.
+int WriteMarker(const std::string& marker, const std::string& text, std::string& error) {
+    std::string temp = marker + "." + "XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        error = Describe("Unable to write", marker, errno);
+        return -1;
+    }
+    int err = 0;
+    const bool ok = ::flock(fd, LOCK_EX) == 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                    ::fsync(fd) == 0 && ::rename(temp.c_str(), marker.c_str()) == 0 && SyncFolder(FolderFor(marker), err);
+    if (!ok) {
+        error = Describe("Unable to write", marker, err ? err : (errno ? errno : EIO));
+        ::unlink(temp.c_str());
+        ::unlink(marker.c_str());
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Takes a left-over marker's lock. -1 when it is gone or a running save holds it.
+int LockLeftOver(const std::string& marker) {
+    const int fd = ::open(marker.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat held {}, now {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &held) != 0 || ::stat(marker.c_str(), &now) != 0 ||
+        held.st_ino != now.st_ino || held.st_dev != now.st_dev) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::string ReadAll(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || text.size() > 65536) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    return text;
+}
+
+bool IsMarkerName(const std::string& name) {
+    return name.size() > 2 + sizeof kMarkerEnd - 1 && name.compare(0, 2, ".~") == 0 &&
+           name.compare(name.size() - (sizeof kMarkerEnd - 1), std::string::npos, kMarkerEnd) == 0;
+}
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return names;
+    while (const dirent* e = ::readdir(dir)) names.emplace_back(e->d_name);
+    ::closedir(dir);
+    return names;
+}
+
+std::string WithSlash(const std::string& folder) {
+    return folder.empty() ? "./" : folder.back() == '/' ? folder : folder + "/";
+}
+} // namespace
+
+std::string SaveSetMarker(const std::string& base) { return FolderFor(base) + ".~" + FileNameOf(base) + kMarkerEnd; }
+
+bool CommitFileSet(std::vector<StagedFile>& files, const std::string& marker, std::string& error) {
+    const std::string folder = FolderFor(marker);
+    std::vector<Entry> entries;
+    auto giveUp = [&] {
+        for (const Entry& e : entries)
+            if (!e.backup.empty()) ::unlink(e.backup.c_str());
+        for (StagedFile& f : files) DiscardStaged(f);
+        return false;
+    };
+    for (const StagedFile& f : files) {
+        Entry e{f.target, f.temp, {}};
+        struct stat st {};
+        if (::lstat(f.target.c_str(), &st) == 0) {
+            if (!KeepOldFile(f.target, e.backup, error)) return giveUp();
+        } else if (errno != ENOENT) {
+            error = Describe("Unable to replace", f.target, errno);
+            return giveUp();
+        }
+        entries.push_back(e);
+    }
+    int err = 0;
+    if (!SyncFolder(folder, err)) {
+        error = Describe("Unable to write", folder, err);
+        return giveUp();
+    }
+    const int lock = WriteMarker(marker, EncodeMarker(entries), error);
+    if (lock < 0) return giveUp();
+    for (StagedFile& f : files) f.temp.clear();  // from here the marker answers for them
+
+    int syncErr = 0;
+    for (size_t i = 0; i <= entries.size() && err == 0; ++i) {
+        const CommitStep step = Probe() ? Probe()(static_cast<int>(i)) : CommitStep::Go;
+        if (step == CommitStep::Stop) {
+            ::close(lock);
+            error = "The save was stopped.";
+            return false;
+        }
+        const bool renaming = i < entries.size();
+        if (step == CommitStep::Fail)
+            err = EIO;
+        else if (renaming && ::rename(entries[i].temp.c_str(), entries[i].target.c_str()) != 0)
+            err = errno;
+        else if (!renaming && !SyncFolder(folder, syncErr))
+            err = syncErr;
+        if (err != 0)
+            error = renaming ? Describe("Unable to replace", entries[i].target, err) : Describe("Unable to write", folder, err);
+    }
+    if (err != 0) {
+        // The marker stays until the old files are back, so even a crash now rolls back.
+        if (RollBack(entries) && SyncFolder(folder, syncErr)) {
+            ::unlink(marker.c_str());
+            SyncFolder(folder, syncErr);
+        }
+        ::close(lock);
+        return false;
+    }
+    // Removing the marker is the moment the new work counts as saved.
+    ::unlink(marker.c_str());
+    const bool durable = SyncFolder(folder, syncErr);
+    ::close(lock);
+    for (const Entry& e : entries)
+        if (!e.backup.empty()) ::unlink(e.backup.c_str());
+    if (!durable) {
+        error = Describe("Unable to write", folder, syncErr);
+        return false;
+    }
+    return true;
+}
+
+bool RecoverSaveSet(const std::string& marker) {
+    const int lock = LockLeftOver(marker);
+    if (lock < 0) return ::access(marker.c_str(), F_OK) != 0;
+    std::vector<Entry> entries;
+    int err = 0;
+    const bool whole = DecodeMarker(marker, ReadAll(lock), entries) && RollBack(entries) &&
+                       SyncFolder(FolderFor(marker), err) && ::unlink(marker.c_str()) == 0;
+    if (whole) SyncFolder(FolderFor(marker), err);
+    ::close(lock);
+    return whole;
+}
+
+void RecoverSaveSets(const std::string& folder) {
+    for (const std::string& name : NamesIn(folder))
+        if (IsMarkerName(name)) RecoverSaveSet(WithSlash(folder) + name);
+}
+
+bool IsOwnTemporary(const std::string& name) {
+    // Staged files, kept old files and marker drafts; exported pictures; and
+    // the scheme drafts of earlier versions.
+    static const std::regex staged(R"(\.~.+\.(bmp|bmo|msk|csc|jpg|save-set)\.[A-Za-z0-9]{6})");
+    static const std::regex exported(R"(\.~.+\.[0-9]+\.[0-9]+\.[0-9a-f]{8})");
+    static const std::regex scheme(R"(~scheme-[0-9]+-[0-9a-f]{8}\.csc(\.[A-Za-z0-9]{6})?)");
+    return std::regex_match(name, staged) || std::regex_match(name, exported) || std::regex_match(name, scheme);
+}
+
+int RemoveStaleTemporaries(const std::string& folder, int64_t startNs) {
+    const std::string dir = WithSlash(folder);
+    const std::vector<std::string> names = NamesIn(folder);
+    // Files a running save still needs are named by its marker.
+    std::set<std::string> inUse;
+    for (const std::string& name : names) {
+        if (!IsMarkerName(name)) continue;
+        const int fd = ::open((dir + name).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        const std::string text = ReadAll(fd);
+        ::close(fd);
+        size_t pos = 0;
+        while (pos < text.size()) {
+            const size_t end = text.find_first_of("\t\n", pos);
+            inUse.insert(text.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+            if (end == std::string::npos) break;
+            pos = end + 1;
+        }
+    }
+    int removed = 0;
+    for (const std::string& name : names) {
+        if (!IsOwnTemporary(name) || inUse.count(name) != 0) continue;
+        struct stat st {};
+        if (::lstat((dir + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        const auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+        if (std::max(ns(st.st_mtim), ns(st.st_ctim)) >= startNs) continue;
+        if (::unlink((dir + name).c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+void SetCommitProbe(std::function<CommitStep(int renamed)> probe) { Probe() = std::move(probe); }
+
+} // namespace store

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "store/SafeFile.h"
+
+// The four files of a work change together or not at all. Before the first
+// rename the old files are kept under temporary names (hard links, or copies
+// where the folder cannot link) and a marker ".~NAME.save-set" lists every
+// file of the set. The marker goes only once all four are in place and the
+// folder is flushed; a marker still there later means the save was cut off,
+// and the kept old files are put back: a torn set becomes the old work again.
+namespace store {
+
+// Moves staged files (all in one folder) into place as one set, marked by
+// `marker`. On any failure every target is as it was before and `error` says
+// why; the staged files are gone either way.
+bool CommitFileSet(std::vector<StagedFile>& files, const std::string& marker, std::string& error);
+
+// The marker of the work with base path B: FolderOf(B) & ".~" & FileNameOf(B) & ".save-set".
+std::string SaveSetMarker(const std::string& base);
+
+// Puts back the old files of a save that was cut off, when `marker` is left
+// over and no running save holds it. True when the set was (or is now) whole.
+bool RecoverSaveSet(const std::string& marker);
+// The same for every left-over marker in `folder`.
+void RecoverSaveSets(const std::string& folder);
+
+// Whether `name` (a bare file name) is one of the program's own temporary files.
+bool IsOwnTemporary(const std::string& name);
+// Removes the program's own temporary files from `folder` that were last
+// changed before `startNs` (nanoseconds since 1970) and that no marker of a
+// running save still names. Returns how many went.
+int RemoveStaleTemporaries(const std::string& folder, int64_t startNs);
+
+// For tests: asked before each rename of a set with the number already done,
+// and once more (with the number of files) before the folder is flushed.
+enum class CommitStep { Go, Fail, Stop };
+// Fail: that step fails (the save rolls back and reports it). Stop: the save
+// ends there as if the program had died, leaving the folder as it is.
+void SetCommitProbe(std::function<CommitStep(int renamed)> probe);
+
+} // namespace store

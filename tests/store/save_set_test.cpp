@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "store/SaveSet.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Folder = std::map<std::string, std::string>;  // every file: name -> content
+
+const char* const kExtensions[] = {".bmp", ".bmo", ".msk", ".csc"};
+
+int64_t NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+class SaveSet : public testing::Test {
+protected:
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override {
+        store::SetCommitProbe(nullptr);
+        fs::remove_all(dir);
+    }
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+    void put(const std::string& name, const std::string& content) const { std::ofstream(path(name), std::ios::binary) << content; }
+    Folder files() const {
+        Folder out;
+        for (const auto& e : fs::directory_iterator(dir)) {
+            if (!e.is_regular_file()) continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            out[e.path().filename().string()] = std::string{std::istreambuf_iterator<char>(in), {}};
+        }
+        return out;
+    }
+    // Stages the four files of work `name`, each holding `tag` and its extension.
+    std::vector<store::StagedFile> stage(const std::string& name, const std::string& tag) const {
+        std::vector<store::StagedFile> staged(4);
+        std::string error;
+        for (int i = 0; i < 4; ++i) {
+            const std::string content = tag + kExtensions[i];
+            EXPECT_TRUE(store::StageFile(path(name + kExtensions[i]), store::Bytes(content.begin(), content.end()), staged[i], error)) << error;
+        }
+        return staged;
+    }
+    // Saves work `name` as `tag`; the probe answers `step` once `at` renames are done.
+    bool save(const std::string& name, const std::string& tag, int at, store::CommitStep step, std::string& error) const {
+        store::SetCommitProbe([=](int renamed) { return renamed == at ? step : store::CommitStep::Go; });
+        std::vector<store::StagedFile> staged = stage(name, tag);
+        const bool ok = store::CommitFileSet(staged, store::SaveSetMarker(path(name)), error);
+        for (store::StagedFile& s : staged) store::DiscardStaged(s);  // what the caller does; the set owns them
+        store::SetCommitProbe(nullptr);
+        return ok;
+    }
+    static Folder Work(const std::string& name, const std::string& tag, int count = 4) {
+        Folder out;
+        for (int i = 0; i < count; ++i) out[name + kExtensions[i]] = tag + kExtensions[i];
+        return out;
+    }
+    const fs::path dir = fs::temp_directory_path() / ("save_set_" + std::to_string(::getpid()));
+};
+
+TEST_F(SaveSet, WholeSaveReplacesAllFourAndLeavesNothingElse) {
+    for (const auto& [name, content] : Work("porch", "old")) put(name, content);
+    put("other.bmp", "other");
+    std::string error;
+    ASSERT_TRUE(save("porch", "new", -1, store::CommitStep::Go, error)) << error;
+    Folder expected = Work("porch", "new");
+    expected["other.bmp"] = "other";
+    EXPECT_EQ(files(), expected);
+}
+
+// A save cut off before, between and after the renames: the next start (or
+// open) puts the old work back whole. Old works with all four files, with
+// three (no scheme yet), and no old work at all.
+TEST_F(SaveSet, TornSaveAtEachRenameBecomesTheOldWork) {
+    for (const int oldFiles : {4, 3, 0}) {
+        for (int at = 0; at <= 4; ++at) {
+            SCOPED_TRACE("old files " + std::to_string(oldFiles) + ", stopped after " + std::to_string(at) + " renames");
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            const Folder old = Work("porch", "old", oldFiles);
+            for (const auto& [name, content] : old) put(name, content);
+            std::string error;
+            ASSERT_FALSE(save("porch", "new", at, store::CommitStep::Stop, error));
+            ASSERT_TRUE(fs::exists(store::SaveSetMarker(path("porch"))));
+            if (at > 0) {
+                EXPECT_EQ(files()["porch.bmp"], "new.bmp");   // torn indeed
+            }
+            store::RecoverSaveSets(dir.string());
+            EXPECT_EQ(files(), old);
+            // Nothing is left to do the second time.
+            EXPECT_TRUE(store::RecoverSaveSet(store::SaveSetMarker(path("porch"))));
+            EXPECT_EQ(files(), old);
+        }
+    }
+}
+
+// A rename (or the folder flush) that fails while the program runs: the old
+// work is back at once and the message names the file.
+TEST_F(SaveSet, FailedRenameRollsBackAtOnce) {
+    for (int at = 0; at <= 4; ++at) {
+        SCOPED_TRACE(at);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const Folder old = Work("porch", "old", 3);
+        for (const auto& [name, content] : old) put(name, content);
+        std::string error;
+        ASSERT_FALSE(save("porch", "new", at, store::CommitStep::Fail, error));
+        EXPECT_EQ(files(), old);
+        const std::string named = at < 4 ? path(std::string("porch") + kExtensions[at]) : dir.string();
+        EXPECT_NE(error.find(named), std::string::npos) << error;
+    }
+}
+
+// A marker held by a save still running is left alone, with its files.
+TEST_F(SaveSet, RunningSaveIsNotRolledBackNorCleanedUp) {
+    for (const auto& [name, content] : Work("porch", "old")) put(name, content);
+    bool recovered = true;
+    int removed = -1;
+    store::SetCommitProbe([&](int renamed) {
+        if (renamed == 2) {
+            recovered = store::RecoverSaveSet(store::SaveSetMarker(path("porch")));
+            removed = store::RemoveStaleTemporaries(dir.string(), NowNs() + 3600'000'000'000);
+        }
+        return store::CommitStep::Go;
+    });
+    std::vector<store::StagedFile> staged = stage("porch", "new");
+    std::string error;
+    ASSERT_TRUE(store::CommitFileSet(staged, store::SaveSetMarker(path("porch")), error)) << error;
+    EXPECT_FALSE(recovered);
+    EXPECT_EQ(removed, 0);
+    EXPECT_EQ(files(), Work("porch", "new"));
+}
+
+TEST_F(SaveSet, OwnTemporaryNames) {
+    const std::pair<const char*, bool> rows[] = {
+        {".~porch.bmp.aB3xYz", true},           {".~porch.msk.000000", true},
+        {".~porch.save-set.Qw9Er1", true},      {".~photo.jpg.1234.0.0badf00d", true},
+        {"~scheme-4321-deadbeef.csc", true},    {"~scheme-4321-deadbeef.csc.Zz9Zz9", true},
+        {".~porch.save-set", false},            {"porch.bmp", false},
+        {".~porch.bmp.aB3xY", false},           {".~porch.txt.aB3xYz", false},
+        {"~porch.bmp.aB3xYz", false},           {".~photo.jpg.12.0.0BADF00D", false},
+        {"~scheme-notes.csc", false},           {"my.csc.backup", false}};
+    for (const auto& [name, own] : rows) EXPECT_EQ(store::IsOwnTemporary(name), own) << name;
+}
+
+// Only the program's own temporaries from before the start go; a marker's
+// files wait for its recovery; other files, even hidden ones, stay.
+TEST_F(SaveSet, StaleTemporariesOfOwnPatternOnlyAreRemoved) {
+    const char* const stale[] = {".~porch.bmp.aB3xYz", ".~photo.jpg.1234.0.0badf00d", "~scheme-4321-deadbeef.csc",
+                                 "~scheme-4321-deadbeef.csc.Zz9Zz9"};
+    const char* const kept[] = {"porch.bmp", "porch.bmo", ".~notes.txt.aB3xYz", ".hidden", "~scheme-notes.csc"};
+    for (const char* name : stale) put(name, "x");
+    for (const char* name : kept) put(name, "x");
+    put(".~young.msk.Ab12Cd", "x");   // changed after the start
+    const timespec later[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(NowNs() / 1000000000 + 7200), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path(".~young.msk.Ab12Cd").c_str(), later, 0), 0);
+    fs::create_directory(dir / ".~folder.bmp.aB3xYz");   // not a file
+
+    const int64_t start = NowNs() + 3600'000'000'000;
+    EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), start), 4);
+    Folder left = files();
+    for (const char* name : stale) EXPECT_EQ(left.count(name), 0u) << name;
+    for (const char* name : kept) EXPECT_EQ(left.count(name), 1u) << name;
+    EXPECT_EQ(left.count(".~young.msk.Ab12Cd"), 1u);
+    EXPECT_TRUE(fs::is_directory(dir / ".~folder.bmp.aB3xYz"));
+    // Made after the start: nothing goes.
+    put(".~late.csc.Ab12Cd", "x");
+    EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() - 3600'000'000'000), 0);
+}
+
+// A marker that is not one of ours touches nothing.
+TEST_F(SaveSet, StrayMarkerRemovesNothing) {
+    put("garden.bmp", "keep");
+    put(".~porch.save-set", "Tint-Rolla save set 1\ngarden.bmp\t.~porch.bmp.aB3xYz\t-\n");
+    EXPECT_FALSE(store::RecoverSaveSet(path(".~porch.save-set")));
+    EXPECT_EQ(files().count("garden.bmp"), 1u);
+}
+
+} // namespace
