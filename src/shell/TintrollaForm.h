@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -276,6 +278,9 @@ private:
     std::unique_ptr<Workspace> ws_;
     std::unique_ptr<PaintEngine> engine_;
     bool startupDone_ = false;
+    // When the program started: its own temporary files from before then are stale.
+    const std::int64_t startedAtNs_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                          std::chrono::system_clock::now().time_since_epoch()).count();
     int zoomFactor_ = 1;
     // Where each control of the client area lies at 1x.
     QList<QPair<QWidget*, QRect>> baseGeometry_;

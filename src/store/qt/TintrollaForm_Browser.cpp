@@ -6,6 +6,7 @@
 
 #include "paint/Tools.h"
 #include "shell/TintrollaForm.h"
+#include "store/SaveSet.h"
 #include "store/qt/BrowserLists.h"
 #include "store/qt/PicsFolder.h"
 #include "store/qt/QtPaths.h"
@@ -40,6 +41,12 @@ void TintrollaForm::ShowPicsFolder() {
     // Beside the program when it can be written there, else the user's own.
     const store::PicsPlace place = store::FindPicsFolder(ProgramFolder, UserDataFolder, SampleWorksFolder);
     PicsPath = place.path;
+    if (place.ready && !startupDone_) {
+        // A save cut off by a crash is undone, and the drafts that saves and
+        // exports of earlier runs left behind go, before the folder is shown.
+        store::RecoverSaveSets(store::LocalPath(PicsPath));
+        store::RemoveStaleTemporaries(store::LocalPath(PicsPath), startedAtNs_);
+    }
     Drive1->setAlwaysListed(PicsPath);
     const bool shown = showFolder(PicsPath);
     if (place.ready && shown) return;

@@ -12,6 +12,7 @@
 #include "shell/TintrollaForm.h"
 #include "store/Analysis.h"
 #include "store/MaskFile.h"
+#include "store/SaveSet.h"
 #include "store/qt/BrowserLists.h"
 #include "store/qt/FitPicture.h"
 #include "store/qt/QtPaths.h"
@@ -41,6 +42,10 @@ bool TintrollaForm::RequestPictureFile(const QString& path, bool namePath) {
     ws.PictureModified = false;
     ws.PickupLabelVisible = false;
     ws.SetReferenceMode = false;
+
+    // A work whose save another run left cut off is made whole first.
+    if (store::FolderOf(path) == store::StripTrailingBackslash(PicsPath) + '/')
+        store::RecoverSaveSet(store::SaveSetMarker(store::LocalPath(store::StripExtension(path))));
 
     imaging::DecodeOptions options;
     options.autoCrop = ws.AutoCrop;
