@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "imaging/qt/PictureDecoder.h"
+#include "store/SaveSet.h"
 #include "store/qt/BrowserLists.h"
 #include "store/qt/SaveForm.h"
 #include "support/FormFixture.h"
@@ -272,6 +273,71 @@ private slots:
         for (const char* ext : {".bmp", ".bmo", ".msk", ".csc"}) QCOMPARE(QFileInfo(f.picsFolder() + "/porch" + ext).size(), 4);   // the old four bytes
         QCOMPARE(FilesIn(f.picsFolder()).size(), 5);   // no temporary left behind
         QVERIFY(f.ws().PictureModified);
+    }
+
+    void tornSaveReopensAsTheOldWork() {
+        // A save of another work under the same name, cut off after 0 to 4 of
+        // its renames, then opened by a click or met by the next start.
+        for (int at = 0; at <= 4; ++at) {
+            for (const bool restart : {false, true}) {
+                const QString row = QStringLiteral("after %1 renames, %2").arg(at).arg(restart ? "restart" : "click");
+                FormFixture f;
+                f.ws().LoadWithPicture = true;
+                PaintedHouse(f);
+                SaveAs(f, "porch");
+                QMap<QString, QByteArray> old;
+                for (const char* ext : {".bmp", ".bmo", ".msk", ".csc"}) {
+                    QFile file(f.picsFolder() + "/porch" + ext);
+                    QVERIFY(file.open(QIODevice::ReadOnly));
+                    old[ext] = file.readAll();
+                }
+                QVERIFY(Put(f.picsFolder() + "/garden.bmp", Art(kGarden, 100)) && Click(f, "garden.bmp") && Loaded(f));
+                f.ws().Stroke(50, 50) = 1;  f.ws().ColorPlane(50, 50) = 3;
+                f.ws().Boxes[5] = ColorBox{"Shed", 0x2040FF, 0x404040};
+                f.ws().PictureModified = true;
+                store::SetCommitProbe([at](int renamed) { return renamed == at ? store::CommitStep::Stop : store::CommitStep::Go; });
+                f.platform().answers.push_back(platform::Answer::Yes);   // overwrite porch
+                SaveAs(f, "porch");
+                store::SetCommitProbe(nullptr);
+                QVERIFY2(f.platform().messages.last().title == "Warning - Save in PICS folder" && f.ws().PictureModified, qPrintable(row));
+                if (restart) {
+                    TintrollaForm next(f.platform(), f.programFolder());
+                    next.StartupTimer_Timer();
+                    next.BackgroundTimer->stop();
+                } else {
+                    f.ws().PictureModified = false;
+                    QVERIFY2(Click(f, "porch.bmp") && Loaded(f), qPrintable(row));
+                    QVERIFY2(Shows(f.ws().Picture2, kHouse) && f.ws().Stroke(12, 20) == -3 && f.ws().Stroke(50, 50) == 0 &&
+                                 f.ws().Boxes[5].name == "Garage Door", qPrintable(row));
+                }
+                QCOMPARE(FilesIn(f.picsFolder()), QStringList({"front.bmp", "garden.bmp", "porch.bmo", "porch.bmp", "porch.csc", "porch.msk"}));
+                for (const char* ext : {".bmp", ".bmo", ".msk", ".csc"}) {
+                    QFile file(f.picsFolder() + "/porch" + ext);
+                    QVERIFY(file.open(QIODevice::ReadOnly));
+                    QVERIFY2(file.readAll() == old[ext], qPrintable(row + " " + ext));
+                }
+            }
+        }
+    }
+
+    void staleTemporariesGoAtStartAndAreNeverListed() {
+        // Left in PICS by an earlier run that died while saving and exporting.
+        FormFixture f;
+        const QStringList own = {".~porch.bmp.aB3xYz", ".~porch.save-set.Qw9Er1", ".~shot.jpg.77.0.0123abcd",
+                                 "~scheme-77-0123abcd.csc", "~scheme-77-0123abcd.csc.Xy12Zw"};
+        const QStringList others = {".~notes.txt.aB3xYz", "porch.bmp", "~scheme-notes.csc"};
+        QVERIFY(Put(f.picsFolder() + "/porch.bmp", Art(kHouse, 100)));
+        for (const QString& name : own + QStringList({".~notes.txt.aB3xYz", "~scheme-notes.csc"}))
+            QVERIFY(Put(f.picsFolder() + "/" + name, "x"));
+        f.form().rereadFileList();
+        QCOMPARE(f.form().File1->entries(), QStringList({"porch.bmp"}));   // never listed
+        f.form().ShowPicsFolder();
+        QCOMPARE(FilesIn(f.picsFolder()).size(), 8);   // a run tidies only at its start, and these are younger
+        TintrollaForm next(f.platform(), f.programFolder());
+        next.StartupTimer_Timer();
+        next.BackgroundTimer->stop();
+        QCOMPARE(FilesIn(f.picsFolder()), others);
+        QCOMPARE(next.File1->entries(), QStringList({"porch.bmp"}));
     }
 
     void unsafeNamesAreRefused() {
