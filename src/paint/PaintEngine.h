@@ -149,6 +149,21 @@ private:
     };
     RecolorCache cache_;
 
+    // Drawing colours of one edge pass that depend on the boxes alone.
+    struct EdgeStates {
+        struct State {
+            float hue = 0, sat = 0, lum = 0, ref = 0;
+            bool known = false;
+        };
+        std::array<State, 13 * 13> boundary{};  // [|own| * 13 + other]
+        std::array<State, 13> plain{};
+        void Begin();
+        void Boundary(PaintEngine& engine, int own, int other);
+        void Plain(PaintEngine& engine, int own);
+        static void Apply(Workspace& ws, const State& s);
+    };
+    EdgeStates edgeStates_;
+
     // Pixels that edge expansion adds, written only once the pass is over.
     std::vector<int32_t> grown_;
 };
