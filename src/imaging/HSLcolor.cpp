@@ -110,7 +110,7 @@ HSL RGBToHSL(int32_t red, int32_t green, int32_t blue) {
 
 namespace {
 int32_t ToByte(float fraction) {
-    return static_cast<int32_t>(std::nearbyint(fraction * 255.0));
+    return nearest::Int(fraction * 255.0);
 }
 } // namespace
 

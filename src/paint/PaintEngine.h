@@ -78,20 +78,8 @@ public:
     void DrawChalkLine(bool erase, bool commit);
 
 private:
-    // Pulls MatchColor toward the planes of (x, y) by MatchWeight, and the
-    // tolerance windows with it.
-    void UpdateMatchColor(int x, int y);
-    // The window [low, high] of plane i around the rounded match value.
-    void SetMatchWindow(size_t i, float match);
-    // The windows, and the divisor of the match weight with its reciprocal.
-    void BeginMatching();
-    // PaintPixel for a pixel inside the picture, under the current windows:
-    // the mask tests, then the colour test and the painting.
-    bool TryPaint(int x, int y);
-    bool TestAndPaint(int x, int y);
-    void TryPaintInside(int x, int y) {
-        if (Inside(x, y)) TryPaint(x, y);
-    }
+    // One roller application's working state (the match colour at hand).
+    struct Walk;
     // Drawing colours of the blend pass: an unpainted pixel toward box i, and
     // the boundary between boxes |a| and |b| (both made positive).
     void BlendOutsidePixel(int x, int y, int i);
@@ -122,19 +110,22 @@ private:
 
     // The colour RecolorPixel draws for a luma, under the drawing colour.
     int32_t RecolorValue(int32_t lum);
+    // For a run of RecolorPixel under one drawing colour: the cache is made
+    // to hold that colour's results first, then each pixel needs no check.
+    void PrepareRecolor();
+    void RecolorPrepared(int x, int y) {
+        if (!ws_.Picture1.contains(x, y)) return;
+        const int32_t lum = ws_.Luma(x, y);
+        const auto idx = static_cast<size_t>(lum);
+        if (idx < 256 && cache_.stamp[idx] == cache_.generation)
+            ws_.Picture1.setPixel(x, y, cache_.color[idx]);
+        else
+            ws_.Picture1.setPixel(x, y, RecolorValue(lum));
+        ws_.PictureModified = true;
+    }
 
     Workspace& ws_;
     PaintHost& host_;
-
-    struct MatchWindow {
-        std::array<int32_t, 6> low{};
-        std::array<int32_t, 6> high{};
-        double divisor = 51.0;
-        double reciprocal = 1.0 / 51.0;
-        int lastX = 0;   // whole(MaxX), whole(MaxY)
-        int lastY = 0;
-    };
-    MatchWindow window_;
 
     // A roller stroke was begun by the last press: its release closes it.
     bool strokeOpen_ = false;

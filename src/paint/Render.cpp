@@ -52,13 +52,18 @@ bool PaintEngine::Drawable(int i) const {
     return BoxColor(i) != kButtonFace && BoxReference(i) != 0;
 }
 
-int32_t PaintEngine::RecolorValue(int32_t lum) {
-    if (lum < 0 || lum > 255) return ComputeRecolor(lum, ws_.PaintHue, ws_.PaintSat, ws_.PaintLum, ws_.RefLum);
+void PaintEngine::PrepareRecolor() {
     const std::array<float, 4> key{ws_.PaintHue, ws_.PaintSat, ws_.PaintLum, ws_.RefLum};
     if (std::memcmp(key.data(), cache_.key.data(), sizeof key) != 0) {
         cache_.key = key;
         ++cache_.generation;
     }
+}
+
+int32_t PaintEngine::RecolorValue(int32_t lum) {
+    if (lum < 0 || lum > 255) return ComputeRecolor(lum, ws_.PaintHue, ws_.PaintSat, ws_.PaintLum, ws_.RefLum);
+    PrepareRecolor();
+    const std::array<float, 4>& key = cache_.key;
     const auto idx = static_cast<size_t>(lum);
     if (cache_.stamp[idx] != cache_.generation) {
         cache_.color[idx] = ComputeRecolor(lum, key[0], key[1], key[2], key[3]);
