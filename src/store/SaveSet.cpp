@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <random>
-#include <regex>
-#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -188,20 +185,6 @@ std::string ReadAll(int fd) {
     return text;
 }
 
-bool IsMarkerName(const std::string& name) {
-    return name.size() > 2 + sizeof kMarkerEnd - 1 && name.compare(0, 2, ".~") == 0 &&
-           name.compare(name.size() - (sizeof kMarkerEnd - 1), std::string::npos, kMarkerEnd) == 0;
-}
-
-std::vector<std::string> NamesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return names;
-    while (const dirent* e = ::readdir(dir)) names.emplace_back(e->d_name);
-    ::closedir(dir);
-    return names;
-}
-
 std::string WithSlash(const std::string& folder) {
     return folder.empty() ? "./" : folder.back() == '/' ? folder : folder + "/";
 }
@@ -291,48 +274,8 @@ bool RecoverSaveSet(const std::string& marker) {
 }
 
 void RecoverSaveSets(const std::string& folder) {
-    for (const std::string& name : NamesIn(folder))
-        if (IsMarkerName(name)) RecoverSaveSet(WithSlash(folder) + name);
-}
-
-bool IsOwnTemporary(const std::string& name) {
-    // Staged files, kept old files and marker drafts; exported pictures; and
-    // the scheme drafts of earlier versions.
-    static const std::regex staged(R"(\.~.+\.(bmp|bmo|msk|csc|jpg|save-set)\.[A-Za-z0-9]{6})");
-    static const std::regex exported(R"(\.~.+\.[0-9]+\.[0-9]+\.[0-9a-f]{8})");
-    static const std::regex scheme(R"(~scheme-[0-9]+-[0-9a-f]{8}\.csc(\.[A-Za-z0-9]{6})?)");
-    return std::regex_match(name, staged) || std::regex_match(name, exported) || std::regex_match(name, scheme);
-}
-
-int RemoveStaleTemporaries(const std::string& folder, int64_t startNs) {
-    const std::string dir = WithSlash(folder);
-    const std::vector<std::string> names = NamesIn(folder);
-    // Files a running save still needs are named by its marker.
-    std::set<std::string> inUse;
-    for (const std::string& name : names) {
-        if (!IsMarkerName(name)) continue;
-        const int fd = ::open((dir + name).c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) continue;
-        const std::string text = ReadAll(fd);
-        ::close(fd);
-        size_t pos = 0;
-        while (pos < text.size()) {
-            const size_t end = text.find_first_of("\t\n", pos);
-            inUse.insert(text.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
-            if (end == std::string::npos) break;
-            pos = end + 1;
-        }
-    }
-    int removed = 0;
-    for (const std::string& name : names) {
-        if (!IsOwnTemporary(name) || inUse.count(name) != 0) continue;
-        struct stat st {};
-        if (::lstat((dir + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        const auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
-        if (std::max(ns(st.st_mtim), ns(st.st_ctim)) >= startNs) continue;
-        if (::unlink((dir + name).c_str()) == 0) ++removed;
-    }
-    return removed;
+    for (const std::string& name : FileNamesIn(folder))
+        if (IsSaveSetMarker(name)) RecoverSaveSet(WithSlash(folder) + name);
 }
 
 void SetCommitProbe(std::function<CommitStep(int renamed)> probe) { Probe() = std::move(probe); }

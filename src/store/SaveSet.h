@@ -28,6 +28,11 @@ bool RecoverSaveSet(const std::string& marker);
 // The same for every left-over marker in `folder`.
 void RecoverSaveSets(const std::string& folder);
 
+// Whether `name` (a bare file name) is a marker's name.
+bool IsSaveSetMarker(const std::string& name);
+// The names of the entries of a folder, in no order.
+std::vector<std::string> FileNamesIn(const std::string& folder);
+
 // Whether `name` (a bare file name) is one of the program's own temporary files.
 bool IsOwnTemporary(const std::string& name);
 // Removes the program's own temporary files from `folder` that were last
