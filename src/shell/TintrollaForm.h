@@ -164,6 +164,8 @@ public:
     // The click's steps from the save question on: preview, then the request
     // for the full load. A picture that cannot be read gets the load error,
     // with its path above the reason when `namePath` is set; false then.
+    // Asks whether to save modified work; false when it must stay open.
+    bool OfferToSaveWork();
     bool RequestPictureFile(const QString& path, bool namePath);
     void OpenFromFileMenuItem_Click();
     // Shows the file's folder in the browser, selects the file and opens it

@@ -12,14 +12,9 @@
 #include <unistd.h>
 
 #include "store/Paths.h"
+#include "store/SafeFile.h"
 
 namespace store {
-
-namespace {
-std::string Describe(const std::string& what, const std::string& path, int err) {
-    return what + " " + path + ": " + std::strerror(err);
-}
-} // namespace
 
 bool InspectTarget(const std::string& target, ReplacedFile& old, std::string& error) {
     old = ReplacedFile{};
@@ -27,7 +22,7 @@ bool InspectTarget(const std::string& target, ReplacedFile& old, std::string& er
     struct stat st {};
     if (::lstat(target.c_str(), &st) != 0) {
         if (errno == ENOENT) return true;
-        error = Describe("Unable to look at", target, errno);
+        error = DescribeError("Unable to look at", target, errno);
         return false;
     }
     if (S_ISLNK(st.st_mode)) {
@@ -35,14 +30,14 @@ bool InspectTarget(const std::string& target, ReplacedFile& old, std::string& er
         char resolved[PATH_MAX];
         if (::realpath(target.c_str(), resolved) == nullptr) {
             if (errno != ENOENT) {
-                error = Describe("Unable to follow", target, errno);
+                error = DescribeError("Unable to follow", target, errno);
                 return false;
             }
             return true;  // a dangling link is written through like a new name
         }
         old.path = resolved;
         if (::stat(old.path.c_str(), &st) != 0) {
-            error = Describe("Unable to look at", old.path, errno);
+            error = DescribeError("Unable to look at", old.path, errno);
             return false;
         }
     }
@@ -78,29 +73,13 @@ bool WriteNewFile(const std::string& path, const Bytes& bytes, std::string& erro
     // 0666 under the umask: the permissions any new file gets.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
-        error = Describe("Unable to write", path, errno);
+        error = DescribeError("Unable to write", path, errno);
         return false;
     }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = Describe("Unable to write", path, n < 0 ? errno : ENOSPC);
-            ::close(fd);
-            ::unlink(path.c_str());
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        error = Describe("Unable to write", path, errno);
-        ::close(fd);
-        ::unlink(path.c_str());
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = Describe("Unable to write", path, errno);
+    int err = WriteAllAndSync(fd, bytes.data(), bytes.size());
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
+        error = DescribeError("Unable to write", path, err);
         ::unlink(path.c_str());
         return false;
     }
@@ -114,7 +93,7 @@ bool MoveIntoPlace(const std::string& temp, const ReplacedFile& old, bool keepTi
         if (keepTimes) (void)::utimensat(AT_FDCWD, temp.c_str(), old.times, 0);
     }
     if (::rename(temp.c_str(), old.path.c_str()) != 0) {
-        error = Describe("Unable to replace", old.path, errno);
+        error = DescribeError("Unable to replace", old.path, errno);
         ::unlink(temp.c_str());
         return false;
     }

@@ -11,11 +11,21 @@
 
 namespace store {
 
-namespace {
-std::string Describe(const std::string& what, const std::string& path, int err) {
+std::string DescribeError(const std::string& what, const std::string& path, int err) {
     return what + " " + path + ": " + std::strerror(err);
 }
-} // namespace
+
+int WriteAllAndSync(int fd, const void* data, size_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : ENOSPC;
+        done += static_cast<size_t>(n);
+    }
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
 
 bool StageFile(const std::string& target, const Bytes& bytes, StagedFile& staged, std::string& error) {
     std::string folder = FolderOf(target);
@@ -25,26 +35,16 @@ bool StageFile(const std::string& target, const Bytes& bytes, StagedFile& staged
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
     if (fd < 0) {
-        error = Describe("Unable to write", target, errno);
+        error = DescribeError("Unable to write", target, errno);
         return false;
     }
     const std::string temp(name.data());
     ::fchmod(fd, 0644);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            // A short write (disk full, size limit) leaves the target alone.
-            error = Describe("Unable to write", target, n < 0 ? errno : ENOSPC);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        error = Describe("Unable to write", target, errno);
+    // A short write (disk full, size limit) leaves the target alone.
+    int err = WriteAllAndSync(fd, bytes.data(), bytes.size());
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
+        error = DescribeError("Unable to write", target, err);
         ::unlink(temp.c_str());
         return false;
     }
@@ -55,7 +55,7 @@ bool StageFile(const std::string& target, const Bytes& bytes, StagedFile& staged
 
 bool CommitStaged(StagedFile& staged, std::string& error) {
     if (::rename(staged.temp.c_str(), staged.target.c_str()) != 0) {
-        error = Describe("Unable to replace", staged.target, errno);
+        error = DescribeError("Unable to replace", staged.target, errno);
         DiscardStaged(staged);
         return false;
     }

@@ -27,6 +27,13 @@ void DiscardStaged(StagedFile& staged);
 // Stage and commit in one step.
 bool WriteFileSafely(const std::string& path, const Bytes& bytes, std::string& error);
 
+// "<what> <path>: <the system's reason>", the form of every store error.
+std::string DescribeError(const std::string& what, const std::string& path, int err);
+
+// Writes all of `size` bytes to `fd` and flushes them to the disk. Returns 0,
+// or the reason it stopped (a short write counts as a full disk).
+int WriteAllAndSync(int fd, const void* data, size_t size);
+
 // Reads at most `limit` bytes of a file. False when it cannot be opened or read.
 bool ReadFileHead(const std::string& path, size_t limit, Bytes& bytes);
 

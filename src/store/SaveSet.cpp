@@ -22,10 +22,6 @@ std::function<CommitStep(int)>& Probe() {
     return probe;
 }
 
-std::string Describe(const std::string& what, const std::string& path, int err) {
-    return what + " " + path + ": " + std::strerror(err);
-}
-
 std::string FolderFor(const std::string& path) {
     const std::string folder = FolderOf(path);
     return folder.empty() ? "./" : folder;
@@ -68,13 +64,13 @@ bool KeepOldFile(const std::string& target, std::string& backup, std::string& er
     }
     const int linkErr = errno;
     if (linkErr != EPERM && linkErr != ENOTSUP && linkErr != EOPNOTSUPP && linkErr != EMLINK && linkErr != ENOSYS) {
-        error = Describe("Unable to keep", target, linkErr);
+        error = DescribeError("Unable to keep", target, linkErr);
         return false;
     }
     struct stat st {};
     Bytes bytes;
     if (::stat(target.c_str(), &st) != 0 || !ReadFileHead(target, static_cast<size_t>(st.st_size), bytes)) {
-        error = Describe("Unable to keep", target, errno ? errno : EIO);
+        error = DescribeError("Unable to keep", target, errno ? errno : EIO);
         return false;
     }
     StagedFile copy;
@@ -144,14 +140,14 @@ int WriteMarker(const std::string& marker, const std::string& text, std::string&
     std::string temp = marker + "." + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        error = Describe("Unable to write", marker, errno);
+        error = DescribeError("Unable to write", marker, errno);
         return -1;
     }
     int err = 0;
-    const bool ok = ::flock(fd, LOCK_EX) == 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                    ::fsync(fd) == 0 && ::rename(temp.c_str(), marker.c_str()) == 0 && SyncFolder(FolderFor(marker), err);
+    const bool ok = ::flock(fd, LOCK_EX) == 0 && (err = WriteAllAndSync(fd, text.data(), text.size())) == 0 &&
+                    ::rename(temp.c_str(), marker.c_str()) == 0 && SyncFolder(FolderFor(marker), err);
     if (!ok) {
-        error = Describe("Unable to write", marker, err ? err : (errno ? errno : EIO));
+        error = DescribeError("Unable to write", marker, err ? err : (errno ? errno : EIO));
         ::unlink(temp.c_str());
         ::unlink(marker.c_str());
         ::close(fd);
@@ -207,14 +203,14 @@ bool CommitFileSet(std::vector<StagedFile>& files, const std::string& marker, st
         if (::lstat(f.target.c_str(), &st) == 0) {
             if (!KeepOldFile(f.target, e.backup, error)) return giveUp();
         } else if (errno != ENOENT) {
-            error = Describe("Unable to replace", f.target, errno);
+            error = DescribeError("Unable to replace", f.target, errno);
             return giveUp();
         }
         entries.push_back(e);
     }
     int err = 0;
     if (!SyncFolder(folder, err)) {
-        error = Describe("Unable to write", folder, err);
+        error = DescribeError("Unable to write", folder, err);
         return giveUp();
     }
     const int lock = WriteMarker(marker, EncodeMarker(entries), error);
@@ -237,7 +233,7 @@ bool CommitFileSet(std::vector<StagedFile>& files, const std::string& marker, st
         else if (!renaming && !SyncFolder(folder, syncErr))
             err = syncErr;
         if (err != 0)
-            error = renaming ? Describe("Unable to replace", entries[i].target, err) : Describe("Unable to write", folder, err);
+            error = renaming ? DescribeError("Unable to replace", entries[i].target, err) : DescribeError("Unable to write", folder, err);
     }
     if (err != 0) {
         // The marker stays until the old files are back, so even a crash now rolls back.
@@ -255,7 +251,7 @@ bool CommitFileSet(std::vector<StagedFile>& files, const std::string& marker, st
     for (const Entry& e : entries)
         if (!e.backup.empty()) ::unlink(e.backup.c_str());
     if (!durable) {
-        error = Describe("Unable to write", folder, syncErr);
+        error = DescribeError("Unable to write", folder, syncErr);
         return false;
     }
     return true;

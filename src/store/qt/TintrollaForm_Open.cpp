@@ -28,7 +28,7 @@ void TintrollaForm::File1_Click() {
     RequestPictureFile(store::StripTrailingBackslash(File1->path()) + '/' + name, false);
 }
 
-bool TintrollaForm::RequestPictureFile(const QString& path, bool namePath) {
+bool TintrollaForm::OfferToSaveWork() {
     Workspace& ws = workspace();
     // A work still being built has nothing of the user's to save yet.
     if (ws.PictureModified && !ws.LoadingPicture) {
@@ -39,6 +39,12 @@ bool TintrollaForm::RequestPictureFile(const QString& path, bool namePath) {
             if (ws.PictureModified) return false;
         }
     }
+    return true;
+}
+
+bool TintrollaForm::RequestPictureFile(const QString& path, bool namePath) {
+    Workspace& ws = workspace();
+    if (!OfferToSaveWork()) return false;
     ws.PictureModified = false;
     ws.PickupLabelVisible = false;
     ws.SetReferenceMode = false;
@@ -128,12 +134,16 @@ void TintrollaForm::OpenFromClipboardMenuItem_Click() {
             platform::Buttons::Ok, platform::Icon::Exclamation);
         return;
     }
-    File1->setCurrentRow(-1);
     const imaging::DecodedPicture photo = imaging::DecodedFromImage(image);
     if (!photo.ok()) {
         Ask(kLoadError, photo.error, platform::Buttons::Ok, platform::Icon::Exclamation);
         return;
     }
+    // Painting not yet saved would be lost to the clipboard's picture as
+    // much as to a file's.
+    if (!OfferToSaveWork()) return;
+    workspace().PictureModified = false;
+    File1->setCurrentRow(-1);
     workspace().Picture1 = store::FitPicture(photo, false);  // the preview is never cropped
     RefreshPicture();
     RequestedPicturePath = kClipboardRequest;

@@ -1,5 +1,9 @@
-// The main window: its layout, the start-up sequence and the close question.
+// The main window: its layout, the start-up sequence and the questions asked
+// before unsaved work goes.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -16,6 +20,8 @@ private slots:
     void startupArmsThePoll();
     void closeQuestion_data();
     void closeQuestion();
+    void clipboardOpenAsksToSave_data();
+    void clipboardOpenAsksToSave();
     void bareWindowClickEndsPickupAndSetReference();
 };
 
@@ -101,6 +107,41 @@ void MainWindowTest::closeQuestion() {
     }
     QCOMPARE(QFileInfo::exists(f.picsFolder() + "/kept.msk"), !saveAs.isEmpty());
     if (!closes) QVERIFY(f.form().isVisible() && f.ws().PictureModified && f.ws().Stroke(10, 20) == 1);
+}
+
+void MainWindowTest::clipboardOpenAsksToSave_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveAs");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("No drops the painting") << int(platform::Answer::No) << "" << true;
+    QTest::newRow("Yes saves it first") << int(platform::Answer::Yes) << "kept" << true;
+    QTest::newRow("Yes, save called off, stays") << int(platform::Answer::Yes) << "" << false;
+}
+
+void MainWindowTest::clipboardOpenAsksToSave() {
+    QFETCH(int, answer);
+    QFETCH(QString, saveAs);
+    QFETCH(bool, opens);
+    FormFixture f;
+    f.ws().PictureLoaded = true;
+    f.ws().PictureModified = true;
+    f.ws().Stroke(10, 20) = 1;
+    QImage photo(80, 60, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QGuiApplication::clipboard()->setImage(photo);
+    f.platform().answers.push_back(static_cast<platform::Answer>(answer));
+    f.platform().dialogs.push_back([saveAs](QDialog& d) {
+        auto* name = d.findChild<QLineEdit*>();
+        if (saveAs.isEmpty() || !name) return int(QDialog::Rejected);
+        name->setText(saveAs);
+        return int(QDialog::Accepted);
+    });
+    f.form().OpenFromClipboardMenuItem_Click();
+    QCOMPARE(f.platform().messages.size(), 1);
+    QCOMPARE(f.platform().messages.first().title, QStringLiteral("Warning - Not Saved"));
+    QCOMPARE(f.form().RequestedPicturePath == TintrollaForm::kClipboardRequest, opens);
+    QCOMPARE(f.ws().PictureModified, !opens);
+    QCOMPARE(QFileInfo::exists(f.picsFolder() + "/kept.msk"), !saveAs.isEmpty());
 }
 
 void MainWindowTest::bareWindowClickEndsPickupAndSetReference() {
