@@ -88,8 +88,16 @@ void DriveListBox::setDriveOf(const QString& path) {
 
 // --- Folders -----------------------------------------------------------------
 
-FolderListBox::FolderListBox(QWidget* parent) : QListWidget(parent) {
+FolderListBox::FolderListBox(QWidget* parent)
+    : QListWidget(parent), watcher_(new QFileSystemWatcher(this)), settle_(new QTimer(this)) {
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { setPath(pathOf(item)); });
+    // A subfolder made or removed by another program shows up or goes.
+    settle_->setSingleShot(true);
+    settle_->setInterval(150);
+    connect(settle_, &QTimer::timeout, this, [this] {
+        if (QFileInfo(path_).isDir()) fill();
+    });
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, settle_, qOverload<>(&QTimer::start));
 }
 
 QString FolderListBox::pathOf(const QListWidgetItem* item) {
@@ -107,7 +115,21 @@ bool FolderListBox::setPath(const QString& wanted) {
     const QString path = QDir::cleanPath(info.absoluteFilePath());
     const bool changed = path != path_;
     path_ = path;
+    if (const QStringList watched = watcher_->directories(); watched != QStringList{path_}) {
+        if (!watched.isEmpty()) watcher_->removePaths(watched);
+        watcher_->addPath(path_);
+    }
+    settle_->stop();
+    fill();
+    setCurrentRow(-1);
+    if (changed) emit pathChanged();
+    return true;
+}
 
+void FolderListBox::fill() {
+    const QString highlighted = highlightedPath();
+    const int scroll = verticalScrollBar()->value();
+    const QString path = path_;
     clear();
     // The chain from the root down, each entry indented one step further.
     QStringList chain;
@@ -127,10 +149,9 @@ bool FolderListBox::setPath(const QString& wanted) {
     for (const QString& name : subfolders) {
         auto* item = new QListWidgetItem(QString(depth * 2, ' ') + name, this);
         item->setData(Qt::UserRole, QDir(path).filePath(name));
+        if (item->data(Qt::UserRole).toString() == highlighted) setCurrentItem(item);
     }
-    setCurrentRow(-1);
-    if (changed) emit pathChanged();
-    return true;
+    verticalScrollBar()->setValue(scroll);
 }
 
 // --- Files -------------------------------------------------------------------

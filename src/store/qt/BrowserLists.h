@@ -32,7 +32,8 @@ private:
 };
 
 // The folder chain from the root down to the open folder, then its
-// subfolders. Activating an entry (double click, Enter) opens it.
+// subfolders, following the folder as other programs change it. Activating
+// an entry (double click, Enter) opens it.
 class FolderListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -49,7 +50,10 @@ signals:
 
 private:
     static QString pathOf(const QListWidgetItem* item);
+    void fill();  // the chain and the subfolders as they are now, the highlight kept
     QString path_;
+    QFileSystemWatcher* watcher_;
+    QTimer* settle_;
 };
 
 // Files of one folder that match a pattern such as "*.jpg;*.gif;*.bmp",

@@ -1,5 +1,6 @@
 // The picture browser on a Linux desktop: the desktop shortcut without a
-// desktop folder, the drive list, and a file list that follows its folder.
+// desktop folder, the drive list, and folder and file lists that follow
+// what other programs change.
 #include <QStorageInfo>
 #include <QtTest>
 
@@ -110,6 +111,25 @@ private slots:
         QCOMPARE(f.form().File1->entries(), QStringList({"porch.jpg"}));
         QVERIFY(PutPicture(other + "/yard.bmp", qRgb(60, 40, 20)) && PutPicture(pics + "/lost.bmp", qRgb(60, 40, 20)));
         QTRY_COMPARE(f.form().File1->entries(), QStringList({"porch.jpg", "yard.bmp"}));
+    }
+
+    void folderListFollowsItsSubfolders() {
+        FormFixture f;
+        FolderListBox* dirs = f.form().Dir1;
+        auto shown = [dirs] {
+            QStringList names;
+            for (int i = 0; i < dirs->count(); ++i) names << dirs->item(i)->text().trimmed();
+            return names;
+        };
+        QVERIFY(QDir().mkpath(f.picsFolder() + "/Kitchen"));
+        QTRY_VERIFY(shown().endsWith("Kitchen"));
+        dirs->setCurrentRow(dirs->count() - 1);  // highlighted, not yet opened
+        QVERIFY(QDir().mkpath(f.picsFolder() + "/Attic"));
+        QTRY_VERIFY(shown().mid(shown().size() - 2) == QStringList({"Attic", "Kitchen"}));
+        QCOMPARE(dirs->highlightedPath(), f.picsFolder() + "/Kitchen");
+        QVERIFY(QDir(f.picsFolder() + "/Attic").removeRecursively());
+        QTRY_VERIFY(!shown().contains("Attic"));
+        QCOMPARE(dirs->path(), f.picsFolder());
     }
 };
 
