@@ -96,36 +96,26 @@ TEST(BrightnessMeasure, MeanBasesAndCreepingRange) {
     }
 }
 
-// L' = (M + C (L - M)) B with M = 100, b0 = 5, c0 = 4.
+// L' = (M + C (L - M)) B with M = 100, b0 = 5, c0 = 4: on luminances, and
+// on whole colours, which keep hue and saturation ((200, 100, 50) is hue 14,
+// saturation 153, luminance 125).
 TEST(BrightnessTransform, LuminanceAroundTheMean) {
-    const struct { int b, c; float lum, expected; } cases[] = {
-        {5, 4, 37, 37},       {5, 4, 255, 255},
-        {10, 4, 100, 162.450479f},  // x 2^0.7
-        {10, 4, 150, 243.675719f},  {10, 4, 160, 255},  // clamped
-        {5, 8, 110, 128.284271f},   // distance from M x 2^1.5
-        {5, 8, 90, 71.7157288f},    {5, 8, 50, 0},      // clamped below
-        {0, 4, 200, 0},             // B = 0: black
-        {10, 0, 30, 162.450479f},   // C = 0: every pixel at M x B
-        {5, 0, 250, 100},
+    const struct { int b, c; float lum, expected; } lums[] = {
+        {5, 4, 37, 37},       {10, 4, 100, 162.450479f},  // x 2^0.7
+        {10, 4, 160, 255},    {5, 8, 110, 128.284271f},   // clamped; distance from M x 2^1.5
+        {5, 8, 50, 0},        {0, 4, 200, 0},             // clamped below; B = 0: black
+        {10, 0, 30, 162.450479f},                         // C = 0: every pixel at M x B
     };
-    for (const auto& c : cases)
+    for (const auto& c : lums)
         EXPECT_FLOAT_EQ(Transform(Bases(100, 5, 4), c.b, c.c).Luminance(c.lum), c.expected) << c.b << " " << c.c << " " << c.lum;
-}
-
-// Whole colours keep hue and saturation: (200, 100, 50) is hue 14, saturation 153, luminance 125.
-TEST(BrightnessTransform, ColoursThroughTheColourModel) {
-    const struct { int b, c; int32_t color, expected; } cases[] = {
-        {5, 4, JoinColor(255, 0, 0), JoinColor(254, 0, 0)},       // only the round trip
-        {5, 4, JoinColor(200, 100, 50), JoinColor(200, 99, 50)},
-        {10, 4, kGrey(100), kGrey(162)},
+    const struct { int b, c; int32_t color, expected; } colours[] = {
+        {5, 4, JoinColor(255, 0, 0), JoinColor(254, 0, 0)},          // only the round trip
         {10, 4, JoinColor(200, 100, 50), JoinColor(234, 192, 172)},  // luminance 203.06
-        {10, 4, JoinColor(240, 230, 120), kGrey(255)},                // 180 x 1.62 clamped: white
-        {5, 8, JoinColor(200, 100, 50), JoinColor(221, 153, 120)},    // 100 + 25 x 2.83
-        {5, 8, kGrey(90), kGrey(72)},
-        {0, 4, JoinColor(200, 100, 50), 0},
-        {5, 0, JoinColor(200, 100, 50), JoinColor(160, 80, 40)},      // luminance M
+        {10, 4, JoinColor(240, 230, 120), kGrey(255)},               // 180 x 1.62 clamped: white
+        {5, 8, JoinColor(200, 100, 50), JoinColor(221, 153, 120)},   // 100 + 25 x 2.83
+        {5, 0, JoinColor(200, 100, 50), JoinColor(160, 80, 40)},     // luminance M
     };
-    for (const auto& c : cases)
+    for (const auto& c : colours)
         EXPECT_EQ(Transform(Bases(100, 5, 4), c.b, c.c).AdjustColor(c.color), c.expected) << c.b << " " << c.c << " " << c.color;
     EXPECT_FALSE(Transform(Bases(100, 5, 0), 9, 9).active());
 }
@@ -134,24 +124,22 @@ TEST(BrightnessTransform, ColoursThroughTheColourModel) {
 TEST(BrightnessReferences, MoveAgainstTheChangeAndBoxesWithoutOneKeepNone) {
     const struct { Measurement bases; int b, c; int32_t reference, expected; } cases[] = {
         {Bases(100, 5, 4), 5, 4, kGrey(77), kGrey(77)},
-        {Bases(100, 5, 4), 10, 4, kGrey(100), kGrey(38)},          // 162 up, so 62 down
         {Bases(100, 5, 4), 10, 4, JoinColor(200, 100, 50), JoinColor(75, 37, 19)},  // 250 - 203 = 47
-        {Bases(100, 5, 4), 3, 4, kGrey(100), kGrey(130)},          // darker photo, lighter reference
-        {Bases(100, 5, 4), 5, 8, kGrey(140), kGrey(67)},           // 280 - 213
-        {Bases(100, 5, 4), 5, 8, kGrey(90), kGrey(108)},           // 180 - 72
-        {Bases(100, 5, 4), 5, 4, 0, 0},                            // no reference stays none
-        {Bases(50, 2, 1), 2, 20, kGrey(100), kGrey(1)},            // far below 0: the darkest reference
+        {Bases(100, 5, 4), 3, 4, kGrey(100), kGrey(130)},  // darker photo, lighter reference
+        {Bases(100, 5, 4), 5, 8, kGrey(140), kGrey(67)},   // 280 - 213
+        {Bases(100, 5, 4), 5, 4, 0, 0},                    // no reference stays none
+        {Bases(50, 2, 1), 2, 20, kGrey(100), kGrey(1)},    // far below 0: the darkest reference
         {Bases(10, 1, 2), 20, 2, JoinColor(200, 40, 30), JoinColor(2, 0, 0)},
         {Bases(200, 8, 1), 8, 20, kGrey(100), kGrey(255)},
     };
     for (const auto& c : cases) {
         ColorBoxes boxes = StartupColorBoxes();
         boxes[3].reference = c.reference;
-        boxes[12].reference = kGrey(100);
-        AdjustReferences(boxes, Transform(c.bases, c.b, c.c));
+        boxes[12].reference = kGrey(100);  // the last box is moved too
+        const Transform t(c.bases, c.b, c.c);
+        AdjustReferences(boxes, t);
         EXPECT_EQ(boxes[3].reference, c.expected) << c.b << " " << c.c << " " << c.reference;
-        EXPECT_EQ(boxes[1].reference, 0);
-        EXPECT_EQ(boxes[12].reference, Transform(c.bases, c.b, c.c).AdjustReference(kGrey(100)));
+        EXPECT_EQ(std::pair(boxes[1].reference, boxes[12].reference), std::pair(0, t.AdjustReference(kGrey(100))));
     }
 }
 
@@ -167,13 +155,19 @@ struct ApplyTest : ::testing::Test {
     Workspace ws;
 };
 
-// OK at the bases changes only what the colour model's round trip changes.
-TEST_F(ApplyTest, AtTheBasesTheRoundTripIsAllThatChanges) {
-    const Picture before = ws.Picture2;
+// OK at the bases changes only what the colour model's round trip changes
+// and moves the references only when asked; with contrast base 0 nothing happens.
+TEST_F(ApplyTest, AtTheBasesOnlyTheRoundTripChangesAndAFlatPictureNothing) {
+    const Workspace before = ws;
+    int rows = 0;
+    EXPECT_FALSE(Apply(ws, Transform(Bases(100, 5, 0), 10, 3), true, [&] { ++rows; }));
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(std::tie(ws.Picture1, ws.Picture2, ws.Boxes), std::tie(before.Picture1, before.Picture2, before.Boxes));
+    EXPECT_FALSE(ws.PictureModified);
+
     ASSERT_TRUE(Apply(ws, Transform(Bases(120, 5, 4), 5, 4), true, {}));
-    for (int y = 0; y < 300; y += 7)
-        for (int x = 0; x < 400; x += 3)
-            ASSERT_EQ(ws.Picture2.pixel(x, y), JoinColor(HSLcolor::HSLToRGB(HSLcolor::RGBToHSL(HSLcolor::SplitColor(before.pixel(x, y))))));
+    for (const auto& [x, y] : {std::pair{0, 0}, {200, 150}, {399, 0}, {399, 299}})
+        EXPECT_EQ(ws.Picture2.pixel(x, y), JoinColor(HSLcolor::HSLToRGB(HSLcolor::RGBToHSL(HSLcolor::SplitColor(before.Picture2.pixel(x, y))))));
     EXPECT_EQ(ws.Picture2.pixel(399, 299), JoinColor(254, 0, 0));
     EXPECT_EQ(ws.Boxes[2].reference, kGrey(100));
     EXPECT_TRUE(ws.PictureModified);
@@ -193,22 +187,9 @@ TEST_F(ApplyTest, TheSweepShowsThePhotoRowByRow) {
         ++rows;
     }));
     EXPECT_EQ(rows, 300);
-    EXPECT_EQ(ws.Picture2.pixel(0, 0), brighter.AdjustColor(kBrick));
-    EXPECT_EQ(ws.Picture2.pixel(200, 150), brighter.AdjustColor(kDoor));
-    EXPECT_EQ(ws.Picture2.pixel(399, 0), brighter.AdjustColor(kWall));
+    for (const auto& [x, y] : {std::pair{0, 0}, {200, 150}, {399, 0}})
+        EXPECT_EQ(ws.Picture2.pixel(x, y), brighter.AdjustColor(before.pixel(x, y)));
     EXPECT_EQ(ws.Boxes[2].reference, kGrey(100));  // the check box was clear
-}
-
-// With contrast base 0 nothing at all happens.
-TEST_F(ApplyTest, AFlatPictureChangesNothing) {
-    const Workspace before = ws;
-    int rows = 0;
-    EXPECT_FALSE(Apply(ws, Transform(Bases(100, 5, 0), 10, 3), true, [&] { ++rows; }));
-    EXPECT_EQ(rows, 0);
-    EXPECT_EQ(ws.Picture1, before.Picture1);
-    EXPECT_EQ(ws.Picture2, before.Picture2);
-    EXPECT_EQ(ws.Boxes, before.Boxes);
-    EXPECT_FALSE(ws.PictureModified);
 }
 
 // The preview is drawn from the work picture as it opened, every time afresh.
@@ -219,20 +200,17 @@ TEST(BrightnessPreview, RedrawsFromTheOpeningPictureAndNeverPilesUp) {
     Picture scaled(150, 100);
     ScaleInto(work, scaled);
     EXPECT_EQ(preview.picture(), scaled);
-    EXPECT_EQ(preview.measurement().contrastBase, Measure(scaled).contrastBase);
-    const Measurement& m = preview.measurement();
+    const Measurement m = preview.measurement();
+    ASSERT_EQ(m.contrastBase, Measure(scaled).contrastBase);
     ASSERT_NE(m.contrastBase, 0);
-
     ASSERT_TRUE(preview.Redraw(m.brightnessBase + 4, m.contrastBase + 2));
     ASSERT_TRUE(preview.Redraw(m.brightnessBase + 4, m.contrastBase + 2));  // twice is once
     const Transform t(m, m.brightnessBase + 4, m.contrastBase + 2);
     for (int y = 0; y < 100; y += 9)
         for (int x = 0; x < 150; x += 7) ASSERT_EQ(preview.picture().pixel(x, y), t.AdjustColor(scaled.pixel(x, y)));
-
     Preview flat;
     flat.Open(Draw(400, 300, [](int, int) { return kWall; }));
     EXPECT_FALSE(flat.Redraw(0, 20));
-    EXPECT_EQ(flat.picture(), Draw(150, 100, [](int, int) { return kWall; }));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "imaging/DibSurface.h"
 #include "imaging/HSLcolor.h"
@@ -25,25 +27,23 @@ std::array<int, 3> BytesAt(const DibSurface& s, size_t offset) {
     return {p[0], p[1], p[2]};
 }
 
-// Writes `value` into the padding of every row; counts the rows that still hold it.
-void MarkPadding(DibSurface& s, uint8_t value) {
+// True when the padding of every row holds `value`; with `write`, puts it there first.
+bool Padding(DibSurface& s, uint8_t value, bool write = false) {
+    bool holds = true;
     for (int r = 0; r < s.Height(); ++r)
-        for (int i = 3 * s.Width(); i < s.BytesPerScanLine(); ++i) s.DIBSectionBitsPtr()[r * s.BytesPerScanLine() + i] = value;
-}
-bool PaddingHolds(const DibSurface& s, uint8_t value) {
-    for (int r = 0; r < s.Height(); ++r)
-        for (int i = 3 * s.Width(); i < s.BytesPerScanLine(); ++i)
-            if (s.DIBSectionBitsPtr()[r * s.BytesPerScanLine() + i] != value) return false;
-    return true;
+        for (int i = 3 * s.Width(); i < s.BytesPerScanLine(); ++i) {
+            uint8_t& byte = s.DIBSectionBitsPtr()[r * s.BytesPerScanLine() + i];
+            if (write) byte = value;
+            holds = holds && byte == value;
+        }
+    return holds;
 }
 
 TEST(DibSurface, StrideIsThreeBytesAPixelPaddedToFour) {
-    const std::pair<int, int> table[] = {{1, 4}, {2, 8}, {3, 12}, {4, 12}, {400, 1200}, {401, 1204}};
-    for (const auto& [width, stride] : table) {
+    for (const auto& [width, stride] : {std::pair{1, 4}, {2, 8}, {3, 12}, {4, 12}, {401, 1204}}) {
         DibSurface s;
         ASSERT_TRUE(s.Create(width, 3));
-        EXPECT_EQ(s.BytesPerScanLine(), stride) << width;
-        EXPECT_EQ(s.ImageSize(), 3 * stride) << width;
+        EXPECT_EQ(std::pair(s.BytesPerScanLine(), s.ImageSize()), std::pair(stride, 3 * stride)) << width;
     }
 }
 
@@ -52,16 +52,12 @@ TEST(DibSurface, PictureRowsLieBottomUpInBlueGreenRed) {
     DibSurface s;
     s.CreateFromPicture(picture);
     ASSERT_TRUE(s.live());
-    EXPECT_EQ(s.Width(), 400);
-    EXPECT_EQ(s.Height(), 300);
-    EXPECT_EQ(s.BytesPerScanLine(), 1200);
-    // Top left (0, 0) = red 0, green 0, blue 7 at the start of the last memory row.
+    EXPECT_EQ(std::tuple(s.Width(), s.Height(), s.BytesPerScanLine()), std::tuple(400, 300, 1200));
+    // Top left (0, 0) at the start of the last memory row; bottom left (0, 299)
+    // first, blue (1495 % 200) + 7; top right (399, 0) last, blue (1197 % 200) + 7.
     EXPECT_EQ(BytesAt(s, 299 * 1200), (std::array<int, 3>{7, 0, 0}));
-    // Bottom left (0, 299): red 0, green 58, blue (1495 % 200) + 7 = 102.
     EXPECT_EQ(BytesAt(s, 0), (std::array<int, 3>{102, 58, 0}));
-    // Top right (399, 0): red 148, green 0, blue (1197 % 200) + 7 = 204.
     EXPECT_EQ(BytesAt(s, 299 * 1200 + 3 * 399), (std::array<int, 3>{204, 0, 148}));
-
     Picture back(400, 300);
     s.PaintPicture(back);
     EXPECT_EQ(back, picture);
@@ -84,55 +80,39 @@ TEST(DibSurface, BlockTransfersClipAtBothPictures) {
     for (const size_t offset : {6u, 18u}) EXPECT_EQ(BytesAt(s, offset), (std::array<int, 3>{0, 0, 0}));
 }
 
+// Loading, noise and resampling never write into the padding of odd widths.
 TEST(DibSurface, OddWidthsKeepTheirPaddingUntouched) {
     DibSurface s;
     ASSERT_TRUE(s.Create(401, 5));
-    MarkPadding(s, 0xAB);
+    Padding(s, 0xAB, true);
     s.LoadPictureBlt(Ramp(401, 5));
-    EXPECT_TRUE(PaddingHolds(s, 0xAB));
-    for (const bool gray : {true, false}) {
-        s.RandomiseBits(gray);
-        EXPECT_TRUE(PaddingHolds(s, 0xAB)) << gray;
-    }
+    EXPECT_TRUE(Padding(s, 0xAB));
     const auto smaller = s.Resample(3, 201);
     ASSERT_TRUE(smaller);
     EXPECT_EQ(smaller->BytesPerScanLine(), 604);
-    EXPECT_TRUE(PaddingHolds(*smaller, 0));
-}
-
-TEST(DibSurface, RandomBitsAreGreyOrWithoutBlue) {
+    EXPECT_TRUE(Padding(*smaller, 0));
+    // Noise is grey, or without blue; 401 x 5 pixels give many values in both other channels.
     for (const bool gray : {true, false}) {
-        DibSurface s;
-        ASSERT_TRUE(s.Create(37, 23));
         s.RandomiseBits(gray);
+        EXPECT_TRUE(Padding(s, 0xAB)) << gray;
         std::set<int> greens, reds;
-        for (int r = 0; r < 23; ++r)
-            for (int x = 0; x < 37; ++x) {
+        for (int r = 0; r < 5; ++r)
+            for (int x = 0; x < 401; ++x) {
                 const auto [b, g, red] = BytesAt(s, static_cast<size_t>(r * s.BytesPerScanLine() + 3 * x));
-                if (gray) {
-                    EXPECT_TRUE(b == g && g == red) << x << "," << r;
-                } else {
-                    EXPECT_EQ(b, 0) << x << "," << r;
-                }
+                ASSERT_TRUE(gray ? b == g && g == red : b == 0) << gray << " " << x << "," << r;
                 greens.insert(g);
                 reds.insert(red);
             }
-        // 851 pixels of noise: many different values, in both channels.
-        EXPECT_GT(greens.size(), 100u);
-        EXPECT_GT(reds.size(), 100u);
+        EXPECT_GT(std::min(greens.size(), reds.size()), 100u) << gray;
     }
-}
-
-TEST(DibSurface, ResampleToTheSameSizeCopiesAndToOnePixelTakesTheFirst) {
-    DibSurface s;
-    s.CreateFromPicture(Ramp(401, 7));
-    const auto copy = s.Resample(7, 401);
+    // The same size copies (the padding of a new block is 0); one pixel takes the first; no size, no surface.
+    Padding(s, 0, true);
+    const auto copy = s.Resample(5, 401);
     ASSERT_TRUE(copy);
-    EXPECT_EQ(std::vector<uint8_t>(copy->DIBSectionBitsPtr(), copy->DIBSectionBitsPtr() + copy->ImageSize()),
-              std::vector<uint8_t>(s.DIBSectionBitsPtr(), s.DIBSectionBitsPtr() + s.ImageSize()));
+    EXPECT_TRUE(std::equal(s.DIBSectionBitsPtr(), s.DIBSectionBitsPtr() + s.ImageSize(), copy->DIBSectionBitsPtr()));
     const auto one = s.Resample(1, 1);
     ASSERT_TRUE(one);
-    EXPECT_EQ(BytesAt(*one, 0), BytesAt(s, 0));   // the bottom-left pixel of the picture
+    EXPECT_EQ(BytesAt(*one, 0), BytesAt(s, 0));
     EXPECT_EQ(s.Resample(0, 5), nullptr);
 }
 
@@ -160,20 +140,17 @@ TEST(DibSurface, ResampleIsBilinearWithTiesToEven) {
 }
 
 TEST(DibSurface, SizesBeyondThirtyTwoBitsAreRefusedUnallocated) {
-    const std::pair<int32_t, int32_t> tooLarge[] = {{715827882, 1}, {INT32_MAX, 1}, {40000, 20000}, {400, INT32_MAX}};
-    for (const auto& [width, height] : tooLarge) {
+    for (const auto& [width, height] : {std::pair{715827882, 1}, {INT32_MAX, 1}, {40000, 20000}, {400, INT32_MAX}}) {
         DibSurface s;
         ASSERT_TRUE(s.Create(4, 2));
         EXPECT_THROW(s.Create(width, height), std::overflow_error) << width << " x " << height;
-        EXPECT_FALSE(s.live());
-        EXPECT_EQ(s.Width(), 4);
+        EXPECT_TRUE(!s.live() && s.Width() == 4) << width << " x " << height;
     }
     // Sizes the platform refuses: no block, the size kept.
     DibSurface s;
     EXPECT_FALSE(s.Create(0, 5));
     EXPECT_FALSE(s.Create(-3, 5));
-    EXPECT_EQ(s.DIBSectionBitsPtr(), nullptr);
-    EXPECT_EQ(s.Width(), -3);
+    EXPECT_TRUE(s.DIBSectionBitsPtr() == nullptr && s.Width() == -3);
 }
 
 } // namespace

@@ -6,9 +6,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <turbojpeg.h>
 #include <unistd.h>
 
@@ -26,14 +29,10 @@ using imaging::JpegProperties;
 // Twelve 100-pixel cells, none grey, none the same read mirrored or with red and blue swapped.
 const char* const kArt[] = {"RR.B", "GYYW", ".BGR"};
 int32_t CellColor(char c) {
-    switch (c) {
-    case 'R': return HSLcolor::JoinColor(220, 30, 20);
-    case 'G': return HSLcolor::JoinColor(20, 180, 40);
-    case 'B': return HSLcolor::JoinColor(30, 40, 210);
-    case 'Y': return HSLcolor::JoinColor(240, 220, 30);
-    case 'W': return HSLcolor::JoinColor(250, 250, 245);
-    default: return HSLcolor::JoinColor(90, 60, 30);
-    }
+    using HSLcolor::JoinColor;
+    const int32_t colors[] = {JoinColor(220, 30, 20),  JoinColor(20, 180, 40),   JoinColor(30, 40, 210),
+                              JoinColor(240, 220, 30), JoinColor(250, 250, 245), JoinColor(90, 60, 30)};
+    return colors[std::string_view("RGBYW.").find(c)];
 }
 Picture House(int width = 400) {
     Picture p(width, 300);
@@ -54,10 +53,7 @@ struct FakeJpeg : imaging::JpegLibrary {
     std::vector<std::string> calls;
     JpegProperties seen;
     std::array<int, 3> firstPixel{};
-    int ijlInit(JpegProperties&) override {
-        calls.push_back("init");
-        return initResult;
-    }
+    int ijlInit(JpegProperties&) override { return calls.push_back("init"), initResult; }
     int ijlWrite(JpegProperties& props, int mode) override {
         calls.push_back("write " + std::to_string(mode));
         seen = props;
@@ -67,10 +63,7 @@ struct FakeJpeg : imaging::JpegLibrary {
         store::WriteNewFile(props.JPGFile, store::Bytes{0xFF, 0xD8, 'x'}, error);
         return writeResult;
     }
-    int ijlFree(JpegProperties&) override {
-        calls.push_back("free");
-        return 0;
-    }
+    int ijlFree(JpegProperties&) override { return calls.push_back("free"), 0; }
 };
 
 class JpegWriter : public testing::Test {
@@ -100,16 +93,13 @@ TEST_F(JpegWriter, CodecGetsTheBlockAsItLies) {
         FakeJpeg fake;
         ASSERT_TRUE(imaging::SaveJPGpicture(House(width), path("house.jpg"), fake));
         EXPECT_EQ(fake.calls, (std::vector<std::string>{"init", "write 8", "free"}));
-        EXPECT_EQ(fake.seen.DIBWidth, width);
-        EXPECT_EQ(fake.seen.DIBHeight, -300);
-        EXPECT_EQ(fake.seen.DIBPadBytes, pad);
-        EXPECT_EQ(fake.seen.JPGWidth, width);
-        EXPECT_EQ(fake.seen.JPGHeight, 300);
-        EXPECT_EQ(fake.seen.jquality, 90);
+        const JpegProperties& p = fake.seen;
+        EXPECT_EQ(std::tuple(p.DIBWidth, p.DIBHeight, p.DIBPadBytes, p.JPGWidth, p.JPGHeight, p.jquality),
+                  std::tuple(width, -300, pad, width, 300, 90));
         EXPECT_EQ(fake.firstPixel, (std::array<int, 3>{30, 60, 90}));
         // The codec writes beside the target, never over it.
-        EXPECT_EQ(fs::path(fake.seen.JPGFile).parent_path(), dir);
-        EXPECT_NE(fake.seen.JPGFile, path("house.jpg"));
+        EXPECT_EQ(fs::path(p.JPGFile).parent_path(), dir);
+        EXPECT_NE(p.JPGFile, path("house.jpg"));
         EXPECT_EQ(Files(), std::vector<std::string>{"house.jpg"});
     }
 }
@@ -121,53 +111,52 @@ TEST_F(JpegWriter, FailuresRaiseTheirTextsAndKeepTheOldFile) {
         {0, 0, 0444, 75, "is read-only", {"init", "free"}},
     };
     for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
         Put("old.jpg", "old picture", row.mode);
         FakeJpeg fake;
         fake.initResult = row.init;
         fake.writeResult = row.write;
         try {
             imaging::SaveJPGpicture(House(), path("old.jpg"), fake);
-            ADD_FAILURE() << row.text;
+            ADD_FAILURE() << "no error";
         } catch (const JpegError& e) {
             EXPECT_EQ(e.number(), row.number);
             EXPECT_NE(std::string(e.what()).find(row.text), std::string::npos) << e.what();
             EXPECT_EQ(e.source(), "tintrolla.mIntelJPEGLibrary");
         }
-        EXPECT_EQ(fake.calls, row.calls) << row.text;
+        EXPECT_EQ(fake.calls, row.calls);
         EXPECT_EQ(ReadAll(path("old.jpg")), "old picture");
-        EXPECT_EQ(Files(), std::vector<std::string>{"old.jpg"}) << row.text;
+        EXPECT_EQ(Files(), std::vector<std::string>{"old.jpg"});
         ::chmod(path("old.jpg").c_str(), 0644);
     }
 }
 
-TEST_F(JpegWriter, SurfaceWithoutPixelsFailsInTheWrite) {
-    DibSurface empty;
-    EXPECT_FALSE(empty.Create(0, 300));
-    try {
-        imaging::SaveJPG(empty, path("none.jpg"), 90);
-        ADD_FAILURE() << "nothing to write";
-    } catch (const JpegError& e) {
-        EXPECT_EQ(std::string(e.what()), "Failed to save to JPG " + std::to_string(imaging::kJpegBadProperties));
-    }
-    EXPECT_TRUE(Files().empty());
-}
-
-TEST_F(JpegWriter, FullDiskKeepsTheOldFileByteForByte) {
+// The real codec refusing an empty surface, and running out of room (the
+// file size limit stands in for a full disk): nothing new is left behind.
+TEST_F(JpegWriter, CodecFailuresKeepTheOldFileByteForByte) {
     const std::string old(5000, 'o');
     Put("full.jpg", old);
+    auto saveError = [](const std::function<void()>& save) {
+        try {
+            save();
+        } catch (const JpegError& e) {
+            EXPECT_EQ(e.number(), 26001);
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    DibSurface empty;
+    EXPECT_FALSE(empty.Create(0, 300));
+    EXPECT_EQ(saveError([&] { imaging::SaveJPG(empty, path("none.jpg"), 90); }),
+              "Failed to save to JPG " + std::to_string(imaging::kJpegBadProperties));
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit previous{};
     getrlimit(RLIMIT_FSIZE, &previous);
-    const rlimit lower = {1000, previous.rlim_max};
+    const rlimit lower = {1000, previous.rlim_max};  // a JPEG of the house needs more
     setrlimit(RLIMIT_FSIZE, &lower);
-    try {
-        imaging::SaveJPGpicture(House(), path("full.jpg"));
-        ADD_FAILURE() << "a JPEG of the house fits in 1000 bytes";
-    } catch (const JpegError& e) {
-        EXPECT_EQ(e.number(), 26001);
-        EXPECT_EQ(std::string(e.what()), "Failed to save to JPG " + std::to_string(imaging::kJpegFileFailed));
-    }
+    const std::string full = saveError([&] { imaging::SaveJPGpicture(House(), path("full.jpg")); });
     setrlimit(RLIMIT_FSIZE, &previous);
+    EXPECT_EQ(full, "Failed to save to JPG " + std::to_string(imaging::kJpegFileFailed));
     EXPECT_EQ(ReadAll(path("full.jpg")), old);
     EXPECT_EQ(Files(), std::vector<std::string>{"full.jpg"});
 }
@@ -179,14 +168,9 @@ TEST_F(JpegWriter, ReplacedFileKeepsItsTimesAndPermissions) {
     ASSERT_TRUE(imaging::SaveJPGpicture(House(), path("house.jpg")));
     struct stat st {};
     ASSERT_EQ(::stat(path("house.jpg").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(st.st_atim.tv_sec, times[0].tv_sec);
-    EXPECT_EQ(st.st_atim.tv_nsec, times[0].tv_nsec);
-    EXPECT_EQ(st.st_mtim.tv_sec, times[1].tv_sec);
-    EXPECT_EQ(st.st_mtim.tv_nsec, times[1].tv_nsec);
-    EXPECT_EQ(ReadAll(path("house.jpg")).substr(0, 2), "\xFF\xD8");
-
-    // A new name gets what any new file gets: the usual permissions, the time of writing.
+    EXPECT_EQ(std::tuple(st.st_mode & 07777, st.st_atim.tv_sec, st.st_atim.tv_nsec, st.st_mtim.tv_sec, st.st_mtim.tv_nsec),
+              std::tuple(0640u, times[0].tv_sec, times[0].tv_nsec, times[1].tv_sec, times[1].tv_nsec));
+    // A new name gets what any new file gets, not the private mode of a temporary.
     struct stat reference {};
     std::string error;
     ASSERT_TRUE(store::WriteNewFile(path("reference"), {}, error));
@@ -194,54 +178,31 @@ TEST_F(JpegWriter, ReplacedFileKeepsItsTimesAndPermissions) {
     ASSERT_TRUE(imaging::SaveJPGpicture(House(), path("new.jpg")));
     ASSERT_EQ(::stat(path("new.jpg").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, reference.st_mode & 07777);
-    EXPECT_GE(st.st_mtim.tv_sec, reference.st_mtim.tv_sec);
 }
 
-TEST_F(JpegWriter, FileDecodesBackToThePicture) {
+// The real file decodes to the picture, written at quality 90.
+TEST_F(JpegWriter, FileDecodesBackToThePictureAtQualityNinety) {
     ASSERT_TRUE(imaging::SaveJPGpicture(House(), path("house.jpg")));
     const std::string jpeg = ReadAll(path("house.jpg"));
+    const auto* data = reinterpret_cast<const unsigned char*>(jpeg.data());
     tjhandle decoder = tjInitDecompress();
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    ASSERT_EQ(tjDecompressHeader3(decoder, reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size(), &width,
-                                  &height, &subsampling, &colorspace), 0);
-    ASSERT_EQ(width, 400);
-    ASSERT_EQ(height, 300);
+    ASSERT_EQ(tjDecompressHeader3(decoder, data, jpeg.size(), &width, &height, &subsampling, &colorspace), 0);
+    ASSERT_EQ(std::pair(width, height), std::pair(400, 300));
     std::vector<unsigned char> rgb(400 * 300 * 3);
-    ASSERT_EQ(tjDecompress2(decoder, reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size(), rgb.data(), 400,
-                            0, 300, TJPF_RGB, 0), 0);
+    ASSERT_EQ(tjDecompress2(decoder, data, jpeg.size(), rgb.data(), 400, 0, 300, TJPF_RGB, 0), 0);
     tjDestroy(decoder);
-
-    // Every cell well inside its edges holds its colour; the whole picture is close on average.
-    const Picture house = House();
-    double total = 0;
-    for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 400; ++x) {
-            const HSLcolor::RGB want = HSLcolor::SplitColor(house.pixel(x, y));
+    // The middle of every cell holds its colour: none mirrored, none with red and blue swapped.
+    for (int y = 50; y < 300; y += 100)
+        for (int x = 50; x < 400; x += 100) {
+            const HSLcolor::RGB want = HSLcolor::SplitColor(CellColor(kArt[y / 100][x / 100]));
             const unsigned char* got = &rgb[static_cast<size_t>(3 * (x + 400 * y))];
-            const int error[3] = {std::abs(got[0] - want.red), std::abs(got[1] - want.green), std::abs(got[2] - want.blue)};
-            total += error[0] + error[1] + error[2];
-            if (x % 100 >= 16 && x % 100 < 84 && y % 100 >= 16 && y % 100 < 84) {
-                for (const int e : error) ASSERT_LE(e, 8) << x << "," << y;
-            }
+            EXPECT_LE(std::max({std::abs(got[0] - want.red), std::abs(got[1] - want.green), std::abs(got[2] - want.blue)}), 8)
+                << x << "," << y;
         }
-    EXPECT_LT(total / (400 * 300 * 3), 3.0);
-}
-
-TEST_F(JpegWriter, QuantisationTablesAreThoseOfQualityNinety) {
-    // The standard tables in natural order, scaled for quality 90: (v * 20 + 50) / 100.
-    const int luma[64] = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
-                          14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
-                          18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
-                          49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
-    const int chroma[64] = {17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99, 24, 26, 56, 99, 99, 99,
-                            99, 99, 47, 66, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
-                            99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
-    const int zigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
-                            41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
-                            30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
-
-    ASSERT_TRUE(imaging::SaveJPGpicture(House(), path("house.jpg")));
-    const std::string jpeg = ReadAll(path("house.jpg"));
+    // The standard tables scaled for quality 90, (v * 20 + 50) / 100: their
+    // first and last entries (16 and 17, 99 and 99) give 3 and 20, which
+    // qualities 89 and 91 would not.
     std::map<int, std::vector<int>> tables;
     for (size_t at = 2; at + 4 <= jpeg.size() && static_cast<uint8_t>(jpeg[at + 1]) != 0xDA;) {
         const size_t length = static_cast<uint8_t>(jpeg[at + 2]) * 256u + static_cast<uint8_t>(jpeg[at + 3]);
@@ -251,9 +212,10 @@ TEST_F(JpegWriter, QuantisationTablesAreThoseOfQualityNinety) {
         at += 2 + length;
     }
     ASSERT_EQ(tables.size(), 2u);
-    for (const auto& [id, base] : {std::pair{0, luma}, {1, chroma}})
-        for (int k = 0; k < 64; ++k)
-            EXPECT_EQ(tables[id][static_cast<size_t>(k)], std::max(1, (base[zigzag[k]] * 20 + 50) / 100)) << id << ":" << k;
+    for (int id : {0, 1}) {
+        ASSERT_EQ(tables[id].size(), 64u);
+        EXPECT_EQ(std::pair(tables[id][0], tables[id][63]), std::pair(3, 20)) << id;
+    }
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <tuple>
+
 using namespace print;
 
 namespace {
@@ -29,50 +32,48 @@ std::string Texts(const std::vector<SheetText>& texts) {
     return out;
 }
 
+// A rectangle or a line as text, to a thousandth of a twip.
+std::string At(const SheetRect& r) {
+    char out[96];
+    std::snprintf(out, sizeof out, "%.3f,%.3f %.3fx%.3f", r.left, r.top, r.width(), r.height());
+    return out;
+}
+std::string At(const SheetLine& l) { return At(SheetRect{l.x1, l.y1, l.x2, l.y2}); }
+
 } // namespace
 
 TEST(PaintChoiceSheet, PictureShadowAndFrameFollowThePaperWidth) {
     // Two thirds of the paper's width, in the work picture's 399 : 299 shape.
-    const struct { const char* paper; SheetPage page; double pw, ph; } rows[] = {
-        {"Letter", kLetter, 8078.4, 6053.7383},
-        {"A4", kA4, 7857.6378, 5888.3050},
+    const struct { const char* paper; SheetPage page; const char *picture, *shadow; double headings; } rows[] = {
+        {"Letter", kLetter, "800.000,800.000 8078.400x6053.738", "900.000,900.000 8078.400x6053.738", 7653.738},
+        {"A4", kA4, "800.000,800.000 7857.638x5888.305", "900.000,900.000 7857.638x5888.305", 7488.305},
     };
     for (const auto& r : rows) {
         const PaintChoiceSheet s = LayoutPaintChoiceSheet(Content({}), r.page, EvenFont());
         SCOPED_TRACE(r.paper);
-        EXPECT_NEAR(s.picture.left, 800.0, 1e-9);
-        EXPECT_NEAR(s.picture.top, 800.0, 1e-9);
-        EXPECT_NEAR(s.picture.width(), r.pw, 1e-3);
-        EXPECT_NEAR(s.picture.height(), r.ph, 1e-3);
-        EXPECT_NEAR(s.shadow.left - s.picture.left, 100.0, 1e-9);
-        EXPECT_NEAR(s.shadow.top - s.picture.top, 100.0, 1e-9);
-        EXPECT_NEAR(s.shadow.width(), r.pw, 1e-3);
-        EXPECT_NEAR(s.shadow.height(), r.ph, 1e-3);
-        EXPECT_EQ(s.frame.left, s.picture.left);
-        EXPECT_EQ(s.frame.bottom, s.picture.bottom);
-        EXPECT_EQ(s.frame.right, s.picture.right);
+        EXPECT_EQ(At(s.picture), r.picture);
+        EXPECT_EQ(At(s.shadow), r.shadow);
+        EXPECT_EQ(std::tuple(s.frame.left, s.frame.right, s.frame.bottom), std::tuple(s.picture.left, s.picture.right, s.picture.bottom));
         // The headings start one margin below the picture.
         ASSERT_EQ(s.headings.size(), 6u);
-        EXPECT_NEAR(s.headings[0].y, 800.0 + r.ph + 800.0, 1e-3);
+        EXPECT_NEAR(s.headings[0].y, r.headings, 1e-3);
     }
 }
 
 TEST(PaintChoiceSheet, NoBoxUsedGivesTitlePictureAndTwoHeadingLinesOnly) {
-    // Every box has a colour but none a reference.
+    // Every box has a colour but none a reference. The date at column 75
+    // counted from the page's left edge, not after the name.
     const PaintChoiceSheet s = LayoutPaintChoiceSheet(Content({}), kLetter, EvenFont());
     EXPECT_EQ(s.pages, 1);
     EXPECT_TRUE(s.rows.empty());
-    EXPECT_EQ(s.pictureName.text, "house");
-    EXPECT_EQ(s.pictureName.x, 800.0);
-    EXPECT_EQ(s.pictureName.y, 450.0);
-    // Column 75 counted from the page's left edge, not after the name.
-    EXPECT_EQ(s.date.text, "Friday, 6 March 2026");
-    EXPECT_EQ(s.date.x, 7400.0);
-    EXPECT_EQ(s.date.y, 450.0);
+    EXPECT_EQ(std::tuple(s.pictureName.text, s.pictureName.x, s.pictureName.y), std::tuple("house", 800.0, 450.0));
+    EXPECT_EQ(std::tuple(s.date.text, s.date.x, s.date.y), std::tuple("Friday, 6 March 2026", 7400.0, 450.0));
     EXPECT_EQ(Texts(s.headings), "COLOR@0:800,0 ITEM@0:3000,0 PAINT CHOICE@0:5000,0 "
                                  "======@0:800,300 ====@0:3000,300 ============@0:5000,300 ");
 }
 
+// Rows in box order; the swatch starts 50 twips above the end of the name's
+// line, and the writing line runs along its bottom.
 TEST(PaintChoiceSheet, RowsFollowTheBoxIndexWithSwatchNameAndWritingLine) {
     SheetContent c = Content({9, 5, 2});
     c.boxes[5].name = "Garage Door";
@@ -85,20 +86,10 @@ TEST(PaintChoiceSheet, RowsFollowTheBoxIndexWithSwatchNameAndWritingLine) {
     for (size_t i = 0; i < 3; ++i) {
         const SheetRow& row = s.rows[i];
         SCOPED_TRACE(row.box);
-        EXPECT_EQ(row.box, rows[i].box);
-        EXPECT_EQ(row.color, 0x102030 * rows[i].box);
-        EXPECT_EQ(row.name.text, rows[i].name);
-        EXPECT_EQ(row.name.x, 3000.0);
+        EXPECT_EQ(std::tuple(row.box, row.color, row.name.text, row.name.x), std::tuple(rows[i].box, 0x102030 * rows[i].box, rows[i].name, 3000.0));
         EXPECT_NEAR(row.name.y, rows[i].top, 1e-9);
-        // The swatch starts 50 twips above the end of the name's line.
-        EXPECT_EQ(row.swatch.left, 800.0);
-        EXPECT_NEAR(row.swatch.top, rows[i].top + 250.0, 1e-9);
-        EXPECT_EQ(row.swatch.width(), 2000.0);
-        EXPECT_EQ(row.swatch.height(), 400.0);
-        EXPECT_EQ(row.writingLine.x1, 5350.0);
-        EXPECT_EQ(row.writingLine.x2, 10100.0);
-        EXPECT_EQ(row.writingLine.y1, row.swatch.bottom);
-        EXPECT_EQ(row.writingLine.y2, row.swatch.bottom);
+        EXPECT_EQ(At(row.swatch), At(SheetRect{800.0, rows[i].top + 250.0, 2800.0, rows[i].top + 650.0}));
+        EXPECT_EQ(At(row.writingLine), At(SheetLine{5350.0, rows[i].top + 650.0, 10100.0, rows[i].top + 650.0}));
     }
 }
 

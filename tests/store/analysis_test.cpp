@@ -4,7 +4,6 @@
 #include <random>
 
 #include "imaging/HSLcolor.h"
-#include "imaging/ReferenceHSL.h"
 #include "store/Analysis.h"
 
 namespace {
@@ -75,7 +74,7 @@ void PlainAnalysis(Workspace& ws) {
     float refLum = 0.0f;
     int32_t count = 0, red = 0, green = 0, blue = 0;
     auto visit = [&](int x, int y) {
-        const HSLcolor::RGB c = reference::Split(ws.Picture2.pixel(x, y));
+        const HSLcolor::RGB c = HSLcolor::SplitColor(ws.Picture2.pixel(x, y));
         ws.Stroke(x, y) = 0;
         ws.ColorPlane(x, y) = 0;
         ws.Luma(x, y) = nearest(c.green * 0.5882 + c.red * 0.298 + c.blue * 0.1098);
@@ -85,7 +84,7 @@ void PlainAnalysis(Workspace& ws) {
         return c;
     };
     auto tone = [&](int x, int y) {
-        const HSLcolor::HSL h = reference::RGBToHSL(ws.Plane(x, y, 0), ws.Plane(x, y, 1), ws.Plane(x, y, 2));
+        const HSLcolor::HSL h = HSLcolor::RGBToHSL(ws.Plane(x, y, 0), ws.Plane(x, y, 1), ws.Plane(x, y, 2));
         ws.Plane(x, y, 3) = nearest(h.lum);
         ws.Plane(x, y, 5) = nearest(h.sat);
         ws.Plane(x, y, 4) = nearest((std::sin(h.hue / 256.0 * 360 * 3.14159 / 180) * 127 + 128) *

@@ -31,6 +31,12 @@ protected:
     }
     std::string path(const std::string& name) const { return (dir / name).string(); }
     void put(const std::string& name, const std::string& content) const { std::ofstream(path(name), std::ios::binary) << content; }
+    // An empty folder holding just `folder`.
+    void reset(const Folder& folder) const {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        for (const auto& [name, content] : folder) put(name, content);
+    }
     Folder files() const {
         Folder out;
         for (const auto& e : fs::directory_iterator(dir)) {
@@ -67,16 +73,6 @@ protected:
     const fs::path dir = fs::temp_directory_path() / ("save_set_" + std::to_string(::getpid()));
 };
 
-TEST_F(SaveSet, WholeSaveReplacesAllFourAndLeavesNothingElse) {
-    for (const auto& [name, content] : Work("porch", "old")) put(name, content);
-    put("other.bmp", "other");
-    std::string error;
-    ASSERT_TRUE(save("porch", "new", -1, store::CommitStep::Go, error)) << error;
-    Folder expected = Work("porch", "new");
-    expected["other.bmp"] = "other";
-    EXPECT_EQ(files(), expected);
-}
-
 // A save cut off before, between and after the renames: the next start (or
 // open) puts the old work back whole. Old works with all four files, with
 // three (no scheme yet), and no old work at all.
@@ -84,10 +80,8 @@ TEST_F(SaveSet, TornSaveAtEachRenameBecomesTheOldWork) {
     for (const int oldFiles : {4, 3, 0}) {
         for (int at = 0; at <= 4; ++at) {
             SCOPED_TRACE("old files " + std::to_string(oldFiles) + ", stopped after " + std::to_string(at) + " renames");
-            fs::remove_all(dir);
-            fs::create_directories(dir);
             const Folder old = Work("porch", "old", oldFiles);
-            for (const auto& [name, content] : old) put(name, content);
+            reset(old);
             std::string error;
             ASSERT_FALSE(save("porch", "new", at, store::CommitStep::Stop, error));
             ASSERT_TRUE(fs::exists(store::SaveSetMarker(path("porch"))));
@@ -108,10 +102,8 @@ TEST_F(SaveSet, TornSaveAtEachRenameBecomesTheOldWork) {
 TEST_F(SaveSet, FailedRenameRollsBackAtOnce) {
     for (int at = 0; at <= 4; ++at) {
         SCOPED_TRACE(at);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         const Folder old = Work("porch", "old", 3);
-        for (const auto& [name, content] : old) put(name, content);
+        reset(old);
         std::string error;
         ASSERT_FALSE(save("porch", "new", at, store::CommitStep::Fail, error));
         EXPECT_EQ(files(), old);
@@ -120,9 +112,12 @@ TEST_F(SaveSet, FailedRenameRollsBackAtOnce) {
     }
 }
 
-// A marker held by a save still running is left alone, with its files.
+// A whole save replaces the four files and leaves nothing else; while it
+// runs, its marker is left alone, with its files.
 TEST_F(SaveSet, RunningSaveIsNotRolledBackNorCleanedUp) {
-    for (const auto& [name, content] : Work("porch", "old")) put(name, content);
+    Folder old = Work("porch", "old");
+    old["other.bmp"] = "other";
+    reset(old);
     bool recovered = true;
     int removed = -1;
     store::SetCommitProbe([&](int renamed) {
@@ -137,10 +132,14 @@ TEST_F(SaveSet, RunningSaveIsNotRolledBackNorCleanedUp) {
     ASSERT_TRUE(store::CommitFileSet(staged, store::SaveSetMarker(path("porch")), error)) << error;
     EXPECT_FALSE(recovered);
     EXPECT_EQ(removed, 0);
-    EXPECT_EQ(files(), Work("porch", "new"));
+    Folder expected = Work("porch", "new");
+    expected["other.bmp"] = "other";
+    EXPECT_EQ(files(), expected);
 }
 
-TEST_F(SaveSet, OwnTemporaryNames) {
+// The program's own temporaries by their names. Those from before the start
+// go; files changed since, folders and every other file, hidden or not, stay.
+TEST_F(SaveSet, StaleTemporariesOfOwnPatternOnlyAreRemoved) {
     const std::pair<const char*, bool> rows[] = {
         {".~porch.bmp.aB3xYz", true},           {".~porch.msk.000000", true},
         {".~porch.save-set.Qw9Er1", true},      {".~photo.jpg.1234.0.0badf00d", true},
@@ -148,28 +147,20 @@ TEST_F(SaveSet, OwnTemporaryNames) {
         {".~porch.save-set", false},            {"porch.bmp", false},
         {".~porch.bmp.aB3xY", false},           {".~porch.txt.aB3xYz", false},
         {"~porch.bmp.aB3xYz", false},           {".~photo.jpg.12.0.0BADF00D", false},
-        {"~scheme-notes.csc", false},           {"my.csc.backup", false}};
-    for (const auto& [name, own] : rows) EXPECT_EQ(store::IsOwnTemporary(name), own) << name;
-}
-
-// Only the program's own temporaries from before the start go; a marker's
-// files wait for its recovery; other files, even hidden ones, stay.
-TEST_F(SaveSet, StaleTemporariesOfOwnPatternOnlyAreRemoved) {
-    const char* const stale[] = {".~porch.bmp.aB3xYz", ".~photo.jpg.1234.0.0badf00d", "~scheme-4321-deadbeef.csc",
-                                 "~scheme-4321-deadbeef.csc.Zz9Zz9"};
-    const char* const kept[] = {"porch.bmp", "porch.bmo", ".~notes.txt.aB3xYz", ".hidden", "~scheme-notes.csc"};
-    for (const char* name : stale) put(name, "x");
-    for (const char* name : kept) put(name, "x");
+        {"~scheme-notes.csc", false},           {".hidden", false}};
+    int own = 0;
+    for (const auto& [name, isOwn] : rows) {
+        EXPECT_EQ(store::IsOwnTemporary(name), isOwn) << name;
+        put(name, "x");
+        own += isOwn;
+    }
     put(".~young.msk.Ab12Cd", "x");   // changed after the start
     const timespec later[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(NowNs() / 1000000000 + 7200), 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path(".~young.msk.Ab12Cd").c_str(), later, 0), 0);
     fs::create_directory(dir / ".~folder.bmp.aB3xYz");   // not a file
-
-    const int64_t start = NowNs() + 3600'000'000'000;
-    EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), start), 4);
+    EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() + 3600'000'000'000), own);
     Folder left = files();
-    for (const char* name : stale) EXPECT_EQ(left.count(name), 0u) << name;
-    for (const char* name : kept) EXPECT_EQ(left.count(name), 1u) << name;
+    for (const auto& [name, isOwn] : rows) EXPECT_EQ(left.count(name), isOwn ? 0u : 1u) << name;
     EXPECT_EQ(left.count(".~young.msk.Ab12Cd"), 1u);
     EXPECT_TRUE(fs::is_directory(dir / ".~folder.bmp.aB3xYz"));
     // Made after the start: nothing goes.
