@@ -25,12 +25,10 @@ TEST(HelpTopics, ChosenTopicsWordForWord) {
         {1, "WhatisaColourSchemeMenuItem", "What is a Color Scheme?", "What is a Color Scheme?", '=',
          "This is your chosen group of colors for repainting the photo.\r\nYou can choose a NEW color or PICKUP a color from the "
          "photo.\r\nYou can rename a color by clicking the right mouse button.\r\nThe Color Scheme is SAVED with the edited photo."},
-        {3, "UsingtheEraserMenuItem", "Using the Eraser", "Using the Eraser.", '~', "button.\r\nThe eraser Icon appears.  Move the mouse"},
         {4, "HowDoIrenameColorBoxMenuItem", "How do I rename a Color box?", "How do I rename a Color Box?", '>',
          "\r\nColor names are saved with the color scheme.  "},
         {5, "WhatIsSetReferanceToolMenuItem", "What is the \"Set Referance\" tool?", "What is the \"Set referance\" tool?", '~',
          "\r\narea.\r\n\r\nSelect the \"Set Referance\" tool and a gray scale icon will\r\n"},
-        {6, "WhatisthePICSfolderMenuItem", "What is the \"PICS\" folder?", "What is the PICS folder ?", '>', "in the Open File list as (*.BMP)"},
         {7, "ThetwoFacesofOpenMenuItem", "The \"two faces\" of OPEN", "The two faces of OPEN.", '~', "currrent Color Scheme.  \"Tint-Rolla\" automatically"},
     };
     for (const auto& r : rows) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,95 +47,77 @@ protected:
         }
         return out;
     }
-    // Stages the four files of work `name`, each holding `tag` and its extension.
-    std::vector<store::StagedFile> stage(const std::string& name, const std::string& tag) const {
+    // Saves work "porch" with each file holding "new" and its extension;
+    // `probe` answers after each rename.
+    bool save(const std::function<store::CommitStep(int)>& probe, std::string& error) const {
+        store::SetCommitProbe(probe);
         std::vector<store::StagedFile> staged(4);
-        std::string error;
         for (int i = 0; i < 4; ++i) {
-            const std::string content = tag + kExtensions[i];
-            EXPECT_TRUE(store::StageFile(path(name + kExtensions[i]), store::Bytes(content.begin(), content.end()), staged[i], error)) << error;
+            const std::string content = std::string("new") + kExtensions[i];
+            EXPECT_TRUE(store::StageFile(path(std::string("porch") + kExtensions[i]), store::Bytes(content.begin(), content.end()), staged[i], error)) << error;
         }
-        return staged;
-    }
-    // Saves work `name` as `tag`; the probe answers `step` once `at` renames are done.
-    bool save(const std::string& name, const std::string& tag, int at, store::CommitStep step, std::string& error) const {
-        store::SetCommitProbe([=](int renamed) { return renamed == at ? step : store::CommitStep::Go; });
-        std::vector<store::StagedFile> staged = stage(name, tag);
-        const bool ok = store::CommitFileSet(staged, store::SaveSetMarker(path(name)), error);
+        const bool ok = store::CommitFileSet(staged, store::SaveSetMarker(path("porch")), error);
         for (store::StagedFile& s : staged) store::DiscardStaged(s);  // what the caller does; the set owns them
         store::SetCommitProbe(nullptr);
         return ok;
     }
-    static Folder Work(const std::string& name, const std::string& tag, int count = 4) {
+    static Folder Work(const std::string& tag, int count = 4) {
         Folder out;
-        for (int i = 0; i < count; ++i) out[name + kExtensions[i]] = tag + kExtensions[i];
+        for (int i = 0; i < count; ++i) out[std::string("porch") + kExtensions[i]] = tag + kExtensions[i];
         return out;
     }
     const fs::path dir = fs::temp_directory_path() / ("save_set_" + std::to_string(::getpid()));
 };
 
 // A save cut off before, between and after the renames: the next start (or
-// open) puts the old work back whole. Old works with all four files, with
-// three (no scheme yet), and no old work at all.
-TEST_F(SaveSet, TornSaveAtEachRenameBecomesTheOldWork) {
-    for (const int oldFiles : {4, 3, 0}) {
-        for (int at = 0; at <= 4; ++at) {
-            SCOPED_TRACE("old files " + std::to_string(oldFiles) + ", stopped after " + std::to_string(at) + " renames");
-            const Folder old = Work("porch", "old", oldFiles);
-            reset(old);
-            std::string error;
-            ASSERT_FALSE(save("porch", "new", at, store::CommitStep::Stop, error));
-            ASSERT_TRUE(fs::exists(store::SaveSetMarker(path("porch"))));
-            if (at > 0) {
-                EXPECT_EQ(files()["porch.bmp"], "new.bmp");   // torn indeed
+// open) puts the old work back whole. A rename (or the folder flush) that
+// fails while the program runs: the old work is back at once and the message
+// names the file. Old works with all four files, with three (no scheme yet),
+// and no old work at all.
+TEST_F(SaveSet, TornOrFailedSaveAtEachRenameBecomesTheOldWork) {
+    for (const int oldFiles : {4, 3, 0})
+        for (int at = 0; at <= 4; ++at)
+            for (const store::CommitStep step : {store::CommitStep::Stop, store::CommitStep::Fail}) {
+                const bool stop = step == store::CommitStep::Stop;
+                SCOPED_TRACE(std::to_string(oldFiles) + " old files, " + (stop ? "stopped" : "failed") + " after " + std::to_string(at) + " renames");
+                const Folder old = Work("old", oldFiles);
+                reset(old);
+                std::string error;
+                ASSERT_FALSE(save([=](int renamed) { return renamed == at ? step : store::CommitStep::Go; }, error));
+                if (stop) {
+                    ASSERT_TRUE(fs::exists(store::SaveSetMarker(path("porch"))));
+                    EXPECT_EQ(files()["porch.bmp"], at > 0 ? "new.bmp" : old.count("porch.bmp") ? "old.bmp" : "");  // torn indeed
+                    store::RecoverSaveSets(dir.string());
+                } else {
+                    const std::string named = at < 4 ? path(std::string("porch") + kExtensions[at]) : dir.string();
+                    EXPECT_NE(error.find(named), std::string::npos) << error;
+                }
+                EXPECT_EQ(files(), old);
+                // Nothing is left to do the second time.
+                EXPECT_TRUE(store::RecoverSaveSet(store::SaveSetMarker(path("porch"))));
+                EXPECT_EQ(files(), old);
             }
-            store::RecoverSaveSets(dir.string());
-            EXPECT_EQ(files(), old);
-            // Nothing is left to do the second time.
-            EXPECT_TRUE(store::RecoverSaveSet(store::SaveSetMarker(path("porch"))));
-            EXPECT_EQ(files(), old);
-        }
-    }
-}
-
-// A rename (or the folder flush) that fails while the program runs: the old
-// work is back at once and the message names the file.
-TEST_F(SaveSet, FailedRenameRollsBackAtOnce) {
-    for (int at = 0; at <= 4; ++at) {
-        SCOPED_TRACE(at);
-        const Folder old = Work("porch", "old", 3);
-        reset(old);
-        std::string error;
-        ASSERT_FALSE(save("porch", "new", at, store::CommitStep::Fail, error));
-        EXPECT_EQ(files(), old);
-        const std::string named = at < 4 ? path(std::string("porch") + kExtensions[at]) : dir.string();
-        EXPECT_NE(error.find(named), std::string::npos) << error;
-    }
 }
 
 // A whole save replaces the four files and leaves nothing else; while it
 // runs, its marker is left alone, with its files.
 TEST_F(SaveSet, RunningSaveIsNotRolledBackNorCleanedUp) {
-    Folder old = Work("porch", "old");
-    old["other.bmp"] = "other";
+    Folder old = Work("old"), saved = Work("new");
+    old["other.bmp"] = saved["other.bmp"] = "other";
     reset(old);
     bool recovered = true;
     int removed = -1;
-    store::SetCommitProbe([&](int renamed) {
+    std::string error;
+    ASSERT_TRUE(save([&](int renamed) {
         if (renamed == 2) {
             recovered = store::RecoverSaveSet(store::SaveSetMarker(path("porch")));
             removed = store::RemoveStaleTemporaries(dir.string(), NowNs() + 3600'000'000'000);
         }
         return store::CommitStep::Go;
-    });
-    std::vector<store::StagedFile> staged = stage("porch", "new");
-    std::string error;
-    ASSERT_TRUE(store::CommitFileSet(staged, store::SaveSetMarker(path("porch")), error)) << error;
+    }, error)) << error;
     EXPECT_FALSE(recovered);
     EXPECT_EQ(removed, 0);
-    Folder expected = Work("porch", "new");
-    expected["other.bmp"] = "other";
-    EXPECT_EQ(files(), expected);
+    EXPECT_EQ(files(), saved);
 }
 
 // The program's own temporaries by their names. Those from before the start
