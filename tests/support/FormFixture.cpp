@@ -1,10 +1,34 @@
 #include "support/FormFixture.h"
 
+#include <QImage>
+#include <QLineEdit>
 #include <QTimer>
 
-FormFixture::FormFixture(bool runStartup) {
-    QDir(dir_.path()).mkpath(QStringLiteral("PICS"));
-    form_ = std::make_unique<TintrollaForm>(platform_, dir_.path());
+#include "store/qt/BrowserLists.h"
+#include "store/qt/SaveForm.h"
+
+bool PutFile(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+bool PutPicture(const QString& path, QRgb colour, const char* format) {
+    QImage image(80, 60, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path, format);
+}
+
+FormFixture::FormFixture(bool runStartup, const QString& programFolder)
+    : folder_(programFolder.isEmpty() ? dir_.path() : programFolder) {
+    if (programFolder.isEmpty()) QDir(folder_).mkpath(QStringLiteral("PICS"));
+    form_ = std::make_unique<TintrollaForm>(platform_, folder_);
     if (runStartup) startup();
 }
 
@@ -18,4 +42,25 @@ FormFixture::~FormFixture() {
 void FormFixture::startup() {
     form_->StartupTimer_Timer();
     form_->BackgroundTimer->stop();
+}
+
+bool FormFixture::click(const QString& name) {
+    form_->rereadFileList();
+    if (!form_->File1->selectName(name)) return false;
+    form_->File1_Click();
+    return true;
+}
+
+bool FormFixture::loaded() {
+    for (int i = 0; i < 50 && !ws().PictureLoaded; ++i) form_->BackgroundTimer_Timer();
+    return ws().PictureLoaded;
+}
+
+void FormFixture::saveAs(const QString& name, bool now) {
+    platform_.dialogs.push_back([name](QDialog& d) {
+        dynamic_cast<SaveForm&>(d).SaveFilename->setText(name);
+        dynamic_cast<SaveForm&>(d).SaveButton_Click();
+        return int(QDialog::Accepted);
+    });
+    if (now) form_->SaveWork();
 }

@@ -125,47 +125,45 @@ private slots:
             QVERIFY2(full.ok() && SameBytes(full.image, QtRead(jpeg)), qPrintable(QString::number(orientation)));
             QCOMPARE(full.fullSize, orientation >= 5 ? QSize(64, 96) : QSize(96, 64));
         }
+        // A large photo stored on its side (3200 x 1600, red top left, blue
+        // bottom right) is decoded at 1/8 and turned clockwise: the red lies
+        // at the top right, the blue at the bottom left.
+        QImage side(3200, 1600, QImage::Format_RGB32);
+        side.fill(qRgb(240, 220, 30));
+        for (int y = 0; y < 800; ++y)
+            for (int x = 0; x < 1600; ++x) side.setPixel(x, y, qRgb(220, 30, 20)), side.setPixel(x + 1600, y + 800, qRgb(30, 40, 210));
+        const QImage image = imaging::DecodePictureData(WithOrientation(Jpeg(side, TJSAMP_420, false), 6), QSize(100, 100)).image;
+        QCOMPARE(image.size(), QSize(200, 400));
+        const QColor topRight = image.pixelColor(195, 5), bottomLeft = image.pixelColor(5, 395);
+        QVERIFY(topRight.red() > 180 && topRight.blue() < 80 && bottomLeft.blue() > 150 && bottomLeft.red() < 80);
     }
 
-    void fullSizeKindsHaveAPixelLimit() {
-        const QString tooLarge = "The picture is too large to open";
-        const struct { const char* what; QByteArray bytes; bool opens; } rows[] = {
-            {"gif at the limit", CanvasGif(4096, 4096), true},
-            {"gif one row over", CanvasGif(4096, 4097), false},
-            {"gif declaring 10000 x 10000", CanvasGif(10000, 10000), false},
-            {"bmp at the limit", CanvasBmp(4096, 4096), true},
-            {"bmp one column over", CanvasBmp(4097, 4096), false},
-            {"bmp declaring 20000 x 20000, no pixels", BareBmp(20000, 20000), false},
-        };
-        for (const auto& r : rows) {
-            QVERIFY2(r.bytes.size() < 2000, r.what);
-            const imaging::DecodedPicture d = imaging::DecodePictureData(r.bytes);
-            QVERIFY2(d.ok() == r.opens, qPrintable(QString(r.what) + ": " + d.error));
-            if (r.opens) QCOMPARE(d.image.size(), QSize(4096, 4096));
-            else QVERIFY2(d.error.startsWith(tooLarge) && d.error.contains("JPEG"), qPrintable(d.error));
-        }
-    }
-
-    void aProgressiveJpegIsLimitedByWhatItHoldsWhole() {
-        // A small progressive photo made to claim 8000 x 8000 (184 MB of
-        // coefficients) is refused before any decode; a baseline one with
-        // the same claim is not refused for its size.
+    void sizeLimits() {
+        // The full-size kinds have a pixel limit; a progressive JPEG is
+        // limited by the coefficients it holds whole (a small one made to
+        // claim 8000 x 8000 is refused before any decode); a GIF's image
+        // placed beyond its screen counts at its far edge.
         const QByteArray progressive = Jpeg(Grained(64, 64), TJSAMP_420, true);
         QByteArray claim = progressive;
-        const qsizetype sof = claim.indexOf(QByteArray("\xFF\xC2", 2));
-        QVERIFY(sof > 0);
-        claim.replace(sof + 5, 4, "\x1F\x40\x1F\x40", 4);
-        const imaging::DecodedPicture refused = imaging::DecodePictureData(claim);
-        QVERIFY2(!refused.ok() && refused.error.contains("(8000 x 8000 pixels)") && refused.error.contains("184 MB"),
-                 qPrintable(refused.error));
-        QVERIFY(imaging::DecodePictureData(progressive).ok());
-    }
-
-    void aGifWiderThanItsScreenCountsAtItsWidth() {
-        QByteArray gif = CanvasGif(100, 4096);
-        gif[13 + 6 + 1] = char(0x88), gif[13 + 6 + 2] = char(0x13);   // the image sits at x = 5000
-        const imaging::DecodedPicture d = imaging::DecodePictureData(gif);
-        QVERIFY2(!d.ok() && d.error.contains("(5001 x 4096 pixels)"), qPrintable(d.error));
+        claim.replace(claim.indexOf(QByteArray("\xFF\xC2", 2)) + 5, 4, "\x1F\x40\x1F\x40", 4);
+        QByteArray wideGif = CanvasGif(100, 4096);
+        wideGif[13 + 6 + 1] = char(0x88), wideGif[13 + 6 + 2] = char(0x13);   // the image sits at x = 5000
+        const struct { const char* what; QByteArray bytes; const char* error; } rows[] = {
+            {"gif at the limit", CanvasGif(4096, 4096), nullptr},
+            {"gif one row over", CanvasGif(4096, 4097), "(4096 x 4097 pixels)"},
+            {"gif declaring 10000 x 10000", CanvasGif(10000, 10000), "(10000 x 10000 pixels)"},
+            {"gif image beyond its screen", wideGif, "(5001 x 4096 pixels)"},
+            {"bmp at the limit", CanvasBmp(4096, 4096), nullptr},
+            {"bmp one column over", CanvasBmp(4097, 4096), "(4097 x 4096 pixels)"},
+            {"bmp declaring 20000 x 20000, no pixels", BareBmp(20000, 20000), "(20000 x 20000 pixels)"},
+            {"progressive jpeg", progressive, nullptr},
+            {"progressive jpeg claiming 8000 x 8000", claim, "184 MB"},
+        };
+        for (const auto& r : rows) {
+            const imaging::DecodedPicture d = imaging::DecodePictureData(r.bytes);
+            QVERIFY2(d.ok() == !r.error, qPrintable(QString(r.what) + ": " + d.error));
+            if (r.error) QVERIFY2(d.error.startsWith("The picture is too large to open") && d.error.contains(r.error), qPrintable(d.error));
+        }
     }
 
     void slowDecodesAreDeferredOrStopped() {

@@ -38,32 +38,15 @@ public:
     void updateState(const QPaintEngineState& s) override {
         if (s.state() & DirtyPen) pen_ = s.pen();
         if (s.state() & DirtyBrush) brush_ = s.brush();
-        if (s.state() & DirtyFont) font_ = s.font();
         if (s.state() & DirtyTransform) transform_ = s.transform();
     }
     void drawRects(const QRectF* rects, int count) override {
         for (int i = 0; i < count; ++i) add(Drawn::Rect).rect = transform_.mapRect(rects[i]);
     }
-    void drawRects(const QRect* rects, int count) override {
-        for (int i = 0; i < count; ++i) {
-            const QRectF r(rects[i]);
-            drawRects(&r, 1);
-        }
-    }
     void drawLines(const QLineF* lines, int count) override {
         for (int i = 0; i < count; ++i) add(Drawn::Line).line = transform_.map(lines[i]);
     }
-    void drawLines(const QLine* lines, int count) override {
-        for (int i = 0; i < count; ++i) {
-            const QLineF l(lines[i]);
-            drawLines(&l, 1);
-        }
-    }
-    void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF&) override {
-        Drawn& d = add(Drawn::Image);
-        d.rect = transform_.mapRect(r);
-        d.image = pm.toImage();
-    }
+    void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& from) override { drawImage(r, pm.toImage(), from, {}); }
     void drawImage(const QRectF& r, const QImage& image, const QRectF&, Qt::ImageConversionFlags) override {
         Drawn& d = add(Drawn::Image);
         d.rect = transform_.mapRect(r);
@@ -97,7 +80,6 @@ private:
     }
     QPen pen_;
     QBrush brush_;
-    QFont font_;
     QTransform transform_;
 };
 

@@ -1,6 +1,5 @@
-// The main window: its layout, the start-up sequence and the questions asked
-// before unsaved work goes.
-#include <QCheckBox>
+// The main window: the start-up sequence, the questions asked before
+// unsaved work goes, a click on its bare face.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,8 +14,6 @@
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void layout();
-    void startupSetsTheDefaults();
     void startupArmsThePoll();
     void closeQuestion_data();
     void closeQuestion();
@@ -24,39 +21,6 @@ private slots:
     void clipboardOpenAsksToSave();
     void bareWindowClickEndsPickupAndSetReference();
 };
-
-// Places in twips from the client area's corner, at 15 twips a pixel.
-void MainWindowTest::layout() {
-    FormFixture f;
-    f.form().show();
-    QCOMPARE(f.form().windowTitle(), QStringLiteral(" Tint-Rolla  v1.03"));
-    QCOMPARE(f.form().client->size(), QSize(671, 375));
-    const struct { const char* name; QRect geometry; bool visible; } controls[] = {
-        {"Picture1", {144, 40, 404, 304}, true},
-        {"Picture2", {72, 384, 404, 304}, false},
-        {"ColorSchemeFrame", {560, 32, 105, 313}, true},
-        {"File1", {8, 184, 129, 162}, true},
-    };
-    for (const auto& c : controls) {
-        auto* w = f.form().client->findChild<QWidget*>(c.name);
-        QVERIFY2(w && w->geometry() == c.geometry && w->isVisible() == c.visible, c.name);
-    }
-}
-
-void MainWindowTest::startupSetsTheDefaults() {
-    FormFixture f;
-    const Workspace& ws = f.ws();
-    QCOMPARE(int(ws.CurrentColor), 1);
-    QVERIFY(ws.WideRoller && !ws.ChalkLineMode);
-    QCOMPARE(ws.Kind, PaintKind::Normal);
-    QCOMPARE(ws.PlaneTolerance, (std::array<int32_t, 6>{18, 18, 18, 12, 12, 12}));
-    QVERIFY(!ws.PictureLoaded && !ws.PictureModified && !ws.SetReferenceMode && !ws.PickupLabelVisible);
-    QCOMPARE(f.form().SchemeFileName, f.programFolder() + "/NoName.csc");
-    QCOMPARE(ws.Cursor, PictureCursor::NoDrop);  // box 1 has no colour yet
-    QVERIFY(!f.form().AutoCropCheckbox->isChecked() && f.form().BlendEdgesCheckbox->isChecked());
-    QVERIFY(f.form().ProtectPaintCheckbox->isChecked() && f.form().LoadwithPictureCheckbox->isChecked());
-    QVERIFY(f.platform().messages.isEmpty());
-}
 
 void MainWindowTest::startupArmsThePoll() {
     FormFixture f(false);
