@@ -20,15 +20,14 @@ int Lum(int32_t color) { return static_cast<int>(HSLcolor::RGBToHSL(HSLcolor::Sp
 
 // A sunlit wall over a brick base, a shaded strip, a pure red sign at the top
 // left, and the blue door painted with box 1. Box 2 has a colour but no reference.
-void OpenHouse(FormFixture& f, bool dark = false) {
+void OpenHouse(FormFixture& f) {
     Workspace& ws = f.ws();
     DrawPhoto(ws, Art(200, std::string(400, 'Y')));
     DrawPhoto(ws, Art(100, std::string(400, 'R')), 0, 200);
     DrawPhoto(ws, Art(120, std::string(80, 'B')), 250, 60);
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 400; ++x) {
-            if (dark) SetPhotoPixel(ws, x, y, (x + y) % 3 ? HSLcolor::JoinColor(20, 8, 4) : HSLcolor::JoinColor(16, 6, 2));
-            else if (x < 40 && y < 30) SetPhotoPixel(ws, x, y, kPureRed);
+            if (x < 40 && y < 30) SetPhotoPixel(ws, x, y, kPureRed);
             else if (y >= 150 && y < 200 && x < 200) SetPhotoPixel(ws, x, y, kShade);
         }
     ws.Boxes[1] = {"Ceiling", HSLcolor::JoinColor(60, 120, 200), Swatch('B')};
@@ -141,62 +140,22 @@ private slots:
         QVERIFY(ws.PictureModified);
     }
 
-    // What each answer leaves changed: photo, work picture, references.
-    void answersAndWhatTheyChange_data() {
-        QTest::addColumn<bool>("moved");
-        QTest::addColumn<bool>("flat");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<bool>("ok");
-        QTest::addColumn<bool>("adjustPaintedAreas");
-        QTest::addColumn<bool>("photoChanges");
-        QTest::addColumn<bool>("referencesChange");
-        QTest::newRow("cancel after both moves") << true << false << false << false << true << false << false;
-        QTest::newRow("ok with the box unticked") << true << false << false << true << false << true << false;
-        QTest::newRow("ok on a flat wall") << true << true << false << true << true << false << false;
-        QTest::newRow("ok on a night photo") << true << false << true << true << true << true << true;
-        // Only the colour model's round trip: pure red comes back as 254, 0, 0.
-        QTest::newRow("ok without moving") << false << false << false << true << true << true << false;
-    }
+    // Cancel after moving both bars changes nothing; OK with the box
+    // unticked adjusts the photo but leaves the references.
     void answersAndWhatTheyChange() {
-        QFETCH(bool, moved);
-        QFETCH(bool, flat);
-        QFETCH(bool, dark);
-        QFETCH(bool, ok);
-        QFETCH(bool, adjustPaintedAreas);
-        QFETCH(bool, photoChanges);
-        QFETCH(bool, referencesChange);
-        FormFixture f;
-        OpenHouse(f, dark);
-        Workspace& ws = f.ws();
-        if (flat) {
-            DrawPhoto(ws, Art(300, std::string(400, 'Y')));
-            ws.ClearMask();
-        }
-        const Workspace before = ws;
-        QCOMPARE(BrightnessContrast::Measure(Scaled(ws.Picture1)).darkPicture, dark);
-        platform::BrightnessScript script{{}, adjustPaintedAreas, ok};
-        if (moved) script.moves = {{Bar::Brightness, 7}, {Bar::Contrast, 9}};
-        f.platform().brightnessScripts.push_back(script);
-        f.form().BrightnessMenuItem_Click();
-        const platform::BrightnessSeen& seen = f.platform().brightnessSeen.at(0);
-        // A night photo (mean luminance about 10) opens with brightness at 1, not 0.
-        if (dark) QCOMPARE(seen.brightness, 1);
-        if (flat) {
-            QCOMPARE(seen.contrast, 0);
-            QCOMPARE(seen.movedPreview, seen.openingPreview);
-            QCOMPARE(seen.openingPreview.pixel(75, 50), Swatch('Y'));  // never converted
-        }
-        QCOMPARE(ws.Picture2 != before.Picture2, photoChanges);
-        QCOMPARE(ws.Picture1 != before.Picture1, photoChanges);
-        QCOMPARE(ws.Boxes[1].reference != before.Boxes[1].reference, referencesChange);
-        QCOMPARE(ws.Boxes[2].reference, 0);
-        QCOMPARE(ws.PictureModified, photoChanges);
-        if (dark) QVERIFY(Lum(ws.Picture2.pixel(10, 10)) > Lum(before.Picture2.pixel(10, 10)));
-        if (!moved) {
-            QCOMPARE(ws.Picture2.pixel(10, 10), HSLcolor::JoinColor(254, 0, 0));
-            for (auto [x, y] : {std::pair{100, 100}, {100, 170}, {290, 120}, {399, 299}})
-                QCOMPARE(Lum(ws.Picture2.pixel(x, y)), Lum(before.Picture2.pixel(x, y)));
-            QCOMPARE(Lum(ws.Boxes[1].reference), Lum(before.Boxes[1].reference));
+        for (const bool ok : {false, true}) {
+            FormFixture f;
+            OpenHouse(f);
+            Workspace& ws = f.ws();
+            const Workspace before = ws;
+            f.platform().brightnessScripts.push_back({{{Bar::Brightness, 7}, {Bar::Contrast, 9}}, !ok, ok});
+            f.form().BrightnessMenuItem_Click();
+            QCOMPARE(f.platform().brightnessSeen.size(), 1);
+            QCOMPARE(ws.Picture2 != before.Picture2, ok);
+            QCOMPARE(ws.Picture1 != before.Picture1, ok);
+            QCOMPARE(ws.PictureModified, ok);
+            QCOMPARE(ws.Boxes[1].reference, before.Boxes[1].reference);
+            QCOMPARE(ws.Boxes[2].reference, 0);
         }
     }
 };

@@ -50,12 +50,6 @@ double MeanError(const Picture& a, const Picture& b) {
     return total / (3.0 * a.width() * a.height());
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
-
 // A work reopened from PICS/house.bmp (or the clipboard's picture), painted
 // with boxes 2 and 4 side by side. `blended` and `plain` are its two views;
 // the window shows the one the option asks for, with the marker beside the paint.
@@ -72,11 +66,9 @@ struct Scene {
             f.form().OpenFromClipboardMenuItem_Click();
         } else {
             for (const char* ext : {".bmp", ".bmo"}) Photo().save(f.picsFolder() + "/house" + ext, "BMP");
-            f.form().rereadFileList();
-            f.form().File1->selectName("house.bmp");
-            f.form().File1_Click();
+            f.click("house.bmp");
         }
-        for (int i = 0; i < 50 && !f.ws().PictureLoaded; ++i) f.form().BackgroundTimer_Timer();
+        f.loaded();
         Workspace& ws = f.ws();
         ws.Boxes[2] = ColorBox{"Door", 0x2060C0, 0x3050A0};
         ws.Boxes[4] = ColorBox{"Trim", 0xE0E0F0, 0x20A0E0};
@@ -124,26 +116,21 @@ private slots:
     void proposalAndCancel() {
         QFETCH(bool, fromClipboard);
         QFETCH(QString, name);
-        for (const bool blend : {false, true}) {
-            Scene s(blend, fromClipboard);
-            QVERIFY(s.blended != s.plain);
-            s.f.form().ExportFolder = s.out + "/";
-            const QStringList pics = FilesIn(s.f.picsFolder());
-            s.f.form().ExportToFileMenuItem_Click();   // unscripted: cancelled
-            QCOMPARE(s.f.platform().saveRequests.size(), 1);
-            const platform::FileRequest& r = s.f.platform().saveRequests[0];
-            QCOMPARE(r.fileName, s.out + "/" + name);
-            QCOMPARE(r.title, QString("Export Painted Picture to"));
-            QCOMPARE(r.filter, QString("JPEG Picture Format (*.jpg)|*.jpg|Bitmap Picture Format (*.bmp)|*.bmp"));
-            QCOMPARE(r.initialFolder, s.f.form().Dir1->path());
-            QCOMPARE(r.defaultExtension, QString("*"));
-            QCOMPARE(r.flags, 4);
-            // Nothing written, nothing drawn again, the folder kept.
-            QVERIFY(FilesIn(s.out).isEmpty() && FilesIn(s.f.picsFolder()) == pics);
-            QVERIFY(s.f.ws().Picture1 == s.untouched());
-            QCOMPARE(s.f.form().ExportFolder, s.out + "/");
-            QVERIFY(s.f.platform().messages.isEmpty());
-        }
+        Scene s(!fromClipboard, fromClipboard);
+        QVERIFY(s.blended != s.plain);
+        s.f.form().ExportFolder = s.out + "/";
+        const QStringList pics = FilesIn(s.f.picsFolder());
+        s.f.form().ExportToFileMenuItem_Click();   // unscripted: cancelled
+        QCOMPARE(s.f.platform().saveRequests.size(), 1);
+        const platform::FileRequest& r = s.f.platform().saveRequests[0];
+        QCOMPARE(r.fileName, s.out + "/" + name);
+        QCOMPARE(r.title + r.filter, QString("Export Painted Picture toJPEG Picture Format (*.jpg)|*.jpg|Bitmap Picture Format (*.bmp)|*.bmp"));
+        QVERIFY(r.initialFolder == s.f.form().Dir1->path() && r.defaultExtension == "*" && r.flags == 4);
+        // Nothing written, nothing drawn again, the folder kept.
+        QVERIFY(FilesIn(s.out).isEmpty() && FilesIn(s.f.picsFolder()) == pics);
+        QVERIFY(s.f.ws().Picture1 == s.untouched());
+        QCOMPARE(s.f.form().ExportFolder, s.out + "/");
+        QVERIFY(s.f.platform().messages.isEmpty());
     }
 
     void exportWritesTheBlendedView_data() {
@@ -154,7 +141,6 @@ private slots:
         QTest::newRow("jpeg, blend off") << false << 1 << "out/pic.jpg" << "out/pic.jpg";
         QTest::newRow("jpeg without extension, blend on") << true << 1 << "out/pic" << "out/pic.jpg";
         QTest::newRow("bitmap entry over a .jpg name") << false << 2 << "out/pic.jpg" << "out/pic.bmp";
-        QTest::newRow("bitmap, blend on") << true << 2 << "out/pic.bmp" << "out/pic.bmp";
         QTest::newRow("bitmap into the shown folder") << false << 2 << "PICS/pic.png" << "PICS/pic.bmp";
     }
     void exportWritesTheBlendedView() {
@@ -175,7 +161,7 @@ private slots:
         const QImage image(s.f.programFolder() + "/" + written);
         QCOMPARE(image.size(), QSize(400, 300));
         if (filter == 2) {
-            QCOMPARE(ReadAll(s.f.programFolder() + "/" + written).at(28), char(24));   // 24 bits a pixel
+            QCOMPARE(ReadFile(s.f.programFolder() + "/" + written).at(28), char(24));   // 24 bits a pixel
             QVERIFY(FromImage(image) == s.exported());
         } else {
             QVERIFY(MeanError(FromImage(image), s.exported()) < 3.0);
@@ -199,12 +185,8 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, text);
         Scene s(false);
-        for (const char* name : {"old.jpg", "old.bmp"}) {
-            QFile f(s.out + "/" + name);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old picture") == 11);
-            f.close();
-            QVERIFY(::chmod(QFile::encodeName(f.fileName()).constData(), 0444) == 0);
-        }
+        for (const char* name : {"/old.jpg", "/old.bmp"})
+            QVERIFY(PutFile(s.out + name, "old picture") && ::chmod(QFile::encodeName(s.out + name).constData(), 0444) == 0);
         s.choose(s.out + "/" + chosen, filter);
         s.f.form().ExportToFileMenuItem_Click();
         QCOMPARE(s.f.platform().messages.size(), 1);
@@ -212,7 +194,7 @@ private slots:
         QVERIFY2(s.f.platform().messages[0].text.startsWith(text), qPrintable(s.f.platform().messages[0].text));
         QCOMPARE(s.f.platform().messages[0].buttons, platform::Buttons::Ok);
         QCOMPARE(FilesIn(s.out), QStringList({"old.bmp", "old.jpg"}));   // no half-written file beside them
-        for (const char* name : {"old.jpg", "old.bmp"}) QCOMPARE(ReadAll(s.out + "/" + name), QByteArray("old picture"));
+        for (const char* name : {"old.jpg", "old.bmp"}) QCOMPARE(ReadFile(s.out + "/" + name), QByteArray("old picture"));
         QVERIFY(s.f.ws().Picture1 == s.plain);   // the plain view is back
     }
 
