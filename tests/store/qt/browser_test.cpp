@@ -9,12 +9,6 @@
 
 namespace {
 
-bool PutPicture(const QString& path, QRgb colour) {
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(colour);
-    return image.save(path, "BMP");
-}
-
 // HOME and the user-dirs file are read where the test points them.
 class HomeAt {
 public:
@@ -79,18 +73,14 @@ private slots:
         FormFixture f;
         const QString pics = f.picsFolder();
         QVERIFY(PutPicture(pics + "/front.bmp", qRgb(200, 40, 30)) && PutPicture(pics + "/old.jpg", qRgb(30, 60, 190)));
-        f.form().rereadFileList();
-        QVERIFY(f.form().File1->selectName("front.bmp"));
-        f.form().File1_Click();
-        for (int i = 0; i < 50 && !f.ws().PictureLoaded; ++i) f.form().BackgroundTimer_Timer();
-        QVERIFY(f.ws().PictureLoaded);
+        QVERIFY(f.click("front.bmp") && f.loaded());
         f.ws().Stroke(10, 10) = 1;
         f.ws().PictureModified = true;
 
         // Another program copies a picture in, drops a non-picture beside it
         // and removes one: the list follows, the open work and its choice stay.
         QVERIFY(PutPicture(pics + "/garden.gif.bmp", qRgb(20, 180, 40)));
-        QFile(pics + "/notes.txt").open(QIODevice::WriteOnly);
+        QVERIFY(PutFile(pics + "/notes.txt", "x"));
         QTRY_COMPARE(f.form().File1->entries(), QStringList({"front.bmp", "garden.gif.bmp", "old.jpg"}));
         QVERIFY(QFile::remove(pics + "/old.jpg"));
         QTRY_COMPARE(f.form().File1->entries(), QStringList({"front.bmp", "garden.gif.bmp"}));
