@@ -156,9 +156,8 @@ TEST_F(ApplyTest, AtTheBasesOnlyTheRoundTripChangesAndAFlatPictureNothing) {
     EXPECT_FALSE(ws.PictureModified);
 
     ASSERT_TRUE(Apply(ws, Transform(Bases(120, 5, 4), 5, 4), true, {}));
-    for (const auto& [x, y] : {std::pair{0, 0}, {200, 150}, {399, 0}, {399, 299}})
-        EXPECT_EQ(ws.Picture2.pixel(x, y), JoinColor(HSLcolor::HSLToRGB(HSLcolor::RGBToHSL(HSLcolor::SplitColor(before.Picture2.pixel(x, y))))));
     EXPECT_EQ(ws.Picture2.pixel(399, 299), JoinColor(254, 0, 0));
+    EXPECT_EQ(ws.Picture1, ws.Picture2);
     EXPECT_EQ(ws.Boxes[2].reference, kGrey(100));
     EXPECT_TRUE(ws.PictureModified);
 }

@@ -5,7 +5,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -13,11 +12,11 @@
 #include <sys/stat.h>
 #include <tuple>
 #include <turbojpeg.h>
-#include <unistd.h>
 
 #include "imaging/HSLcolor.h"
 #include "imaging/JpegWriter.h"
 #include "store/ReplaceFile.h"
+#include "store/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -41,11 +40,6 @@ Picture House(int width = 400) {
     return p;
 }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // Stands in for the codec: records the calls and the record, and answers as told.
 struct FakeJpeg : imaging::JpegLibrary {
     int initResult = 0;
@@ -66,26 +60,8 @@ struct FakeJpeg : imaging::JpegLibrary {
     int ijlFree(JpegProperties&) override { return calls.push_back("free"), 0; }
 };
 
-class JpegWriter : public testing::Test {
-protected:
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all);
-        fs::remove_all(dir);
-    }
-    std::string path(const char* name) const { return (dir / name).string(); }
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    void Put(const char* name, const std::string& bytes, mode_t mode = 0644) const {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-        ::chmod(path(name).c_str(), mode);
-    }
-    const fs::path dir = fs::temp_directory_path() / ("jpeg_writer_" + std::to_string(::getpid()));
-};
+using Folder = std::map<std::string, std::string>;
+class JpegWriter : public TempFolder {};
 
 TEST_F(JpegWriter, CodecGetsTheBlockAsItLies) {
     // Width, padding; the block starts with the bottom-left pixel ('.', brown) in blue, green, red.
@@ -100,7 +76,7 @@ TEST_F(JpegWriter, CodecGetsTheBlockAsItLies) {
         // The codec writes beside the target, never over it.
         EXPECT_EQ(fs::path(p.JPGFile).parent_path(), dir);
         EXPECT_NE(p.JPGFile, path("house.jpg"));
-        EXPECT_EQ(Files(), std::vector<std::string>{"house.jpg"});
+        EXPECT_EQ(files(), (Folder{{"house.jpg", "\xFF\xD8x"}}));
     }
 }
 
@@ -112,7 +88,7 @@ TEST_F(JpegWriter, FailuresRaiseTheirTextsAndKeepTheOldFile) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
-        Put("old.jpg", "old picture", row.mode);
+        put("old.jpg", "old picture", row.mode);
         FakeJpeg fake;
         fake.initResult = row.init;
         fake.writeResult = row.write;
@@ -125,8 +101,7 @@ TEST_F(JpegWriter, FailuresRaiseTheirTextsAndKeepTheOldFile) {
             EXPECT_EQ(e.source(), "tintrolla.mIntelJPEGLibrary");
         }
         EXPECT_EQ(fake.calls, row.calls);
-        EXPECT_EQ(ReadAll(path("old.jpg")), "old picture");
-        EXPECT_EQ(Files(), std::vector<std::string>{"old.jpg"});
+        EXPECT_EQ(files(), (Folder{{"old.jpg", "old picture"}}));
         ::chmod(path("old.jpg").c_str(), 0644);
     }
 }
@@ -135,7 +110,7 @@ TEST_F(JpegWriter, FailuresRaiseTheirTextsAndKeepTheOldFile) {
 // file size limit stands in for a full disk): nothing new is left behind.
 TEST_F(JpegWriter, CodecFailuresKeepTheOldFileByteForByte) {
     const std::string old(5000, 'o');
-    Put("full.jpg", old);
+    put("full.jpg", old);
     auto saveError = [](const std::function<void()>& save) {
         try {
             save();
@@ -157,12 +132,11 @@ TEST_F(JpegWriter, CodecFailuresKeepTheOldFileByteForByte) {
     const std::string full = saveError([&] { imaging::SaveJPGpicture(House(), path("full.jpg")); });
     setrlimit(RLIMIT_FSIZE, &previous);
     EXPECT_EQ(full, "Failed to save to JPG " + std::to_string(imaging::kJpegFileFailed));
-    EXPECT_EQ(ReadAll(path("full.jpg")), old);
-    EXPECT_EQ(Files(), std::vector<std::string>{"full.jpg"});
+    EXPECT_EQ(files(), (Folder{{"full.jpg", old}}));
 }
 
 TEST_F(JpegWriter, ReplacedFileKeepsItsTimesAndPermissions) {
-    Put("house.jpg", "old", 0640);
+    put("house.jpg", "old", 0640);
     const timespec times[2] = {{1000000000, 123456789}, {900000000, 987654321}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path("house.jpg").c_str(), times, 0), 0);
     ASSERT_TRUE(imaging::SaveJPGpicture(House(), path("house.jpg")));
@@ -183,7 +157,7 @@ TEST_F(JpegWriter, ReplacedFileKeepsItsTimesAndPermissions) {
 // The real file decodes to the picture, written at quality 90.
 TEST_F(JpegWriter, FileDecodesBackToThePictureAtQualityNinety) {
     ASSERT_TRUE(imaging::SaveJPGpicture(House(), path("house.jpg")));
-    const std::string jpeg = ReadAll(path("house.jpg"));
+    const std::string jpeg = Read(path("house.jpg"));
     const auto* data = reinterpret_cast<const unsigned char*>(jpeg.data());
     tjhandle decoder = tjInitDecompress();
     int width = 0, height = 0, subsampling = 0, colorspace = 0;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <filesystem>
+#include <string>
 
 #include "scheme/FileBytes.h"
+#include "store/TempFolder.h"
 
 namespace {
 
@@ -15,18 +15,18 @@ Bytes Slice(const Bytes& b, size_t from, size_t count) {
     return Bytes(b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(from + count));
 }
 
+// Each record: the name's length in two bytes, the name, then colour
+// (button face, 0x8000000F) and reference (none) in four bytes each.
 TEST(SchemeFileBytes, StartupSchemeIs224BytesWithNoColourAndNoReference) {
-    const Bytes bytes = SchemeFile::Encode(StartupColorBoxes());
-    ASSERT_EQ(bytes.size(), 224u);
-    size_t pos = 0;
-    for (const char* name : {"Ceiling", "Cornice", "Upper Wall", "Picture Rail", "Lower Wall", "Skirting Board",
-                             "Door Frames", "Floor", "Extra 1", "Extra 2", "Extra 3", "Extra 4"}) {
-        const size_t n = std::strlen(name);
-        EXPECT_EQ(Slice(bytes, pos, 2), (Bytes{static_cast<uint8_t>(n), 0})) << name;
-        EXPECT_EQ(std::string(bytes.begin() + static_cast<long>(pos + 2), bytes.begin() + static_cast<long>(pos + 2 + n)), name);
-        EXPECT_EQ(Slice(bytes, pos + 2 + n, 8), (Bytes{0x0F, 0, 0, 0x80, 0, 0, 0, 0})) << name;
-        pos += 10 + n;
+    Bytes expected;
+    for (const std::string name : {"Ceiling", "Cornice", "Upper Wall", "Picture Rail", "Lower Wall", "Skirting Board",
+                                   "Door Frames", "Floor", "Extra 1", "Extra 2", "Extra 3", "Extra 4"}) {
+        expected.insert(expected.end(), {static_cast<uint8_t>(name.size()), 0});
+        expected.insert(expected.end(), name.begin(), name.end());
+        expected.insert(expected.end(), {0x0F, 0, 0, 0x80, 0, 0, 0, 0});
     }
+    ASSERT_EQ(expected.size(), 224u);
+    EXPECT_EQ(SchemeFile::Encode(StartupColorBoxes()), expected);
 }
 
 TEST(SchemeFileBytes, PaintedSchemeRoundTripsWithNamesInWindows1252) {
@@ -73,44 +73,34 @@ TEST(SchemeFilePath, LastExtensionOfTheFileNameBecomesCsc) {
     for (const auto& [given, scheme] : rows) EXPECT_EQ(SchemeFile::SchemePath(given), scheme) << given;
 }
 
-namespace fs = std::filesystem;
-
-class FileBytesTest : public ::testing::Test {
+class FileBytesTest : public TempFolder {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "filebytes.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    size_t Entries() const { return static_cast<size_t>(std::distance(fs::directory_iterator(dir), {})); }
-    fs::path dir;
     std::string problem;
 };
 
 TEST_F(FileBytesTest, CommitReplacesTheFileKeepsItsModeAndLeavesNoTemporaryFile) {
-    const std::string path = (dir / "house.csc").string();
-    ASSERT_TRUE(FileBytes::CommitFile(path, {1, 2, 3, 4, 5, 6, 7}, problem)) << problem;
-    fs::permissions(path, fs::perms(0640));
-    ASSERT_TRUE(FileBytes::CommitFile(path, {0x41, 0x00, 0x42}, problem)) << problem;
+    const std::string file = path("house.csc");
+    ASSERT_TRUE(FileBytes::CommitFile(file, {1, 2, 3, 4, 5, 6, 7}, problem)) << problem;
+    std::filesystem::permissions(file, std::filesystem::perms(0640));
+    ASSERT_TRUE(FileBytes::CommitFile(file, {0x41, 0x00, 0x42}, problem)) << problem;
     std::vector<uint8_t> back;
-    ASSERT_TRUE(FileBytes::ReadFile(path, back, 100, problem));
+    ASSERT_TRUE(FileBytes::ReadFile(file, back, 100, problem));
     EXPECT_EQ(back, (std::vector<uint8_t>{0x41, 0x00, 0x42}));
-    ASSERT_TRUE(FileBytes::ReadFile(path, back, 2, problem));  // reading stops at the limit
+    ASSERT_TRUE(FileBytes::ReadFile(file, back, 2, problem));  // reading stops at the limit
     EXPECT_EQ(back, (std::vector<uint8_t>{0x41, 0x00}));
-    EXPECT_EQ(Entries(), 1u);
-    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
+    EXPECT_EQ(files().size(), 1u);
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
 }
 
 TEST_F(FileBytesTest, FailuresCreateNothingAndLeaveNothingBehind) {
     std::vector<uint8_t> bytes;
-    EXPECT_FALSE(FileBytes::ReadFile((dir / "nothing.csc").string(), bytes, 100, problem));
+    EXPECT_FALSE(FileBytes::ReadFile(path("nothing.csc"), bytes, 100, problem));
     EXPECT_EQ(problem, "The file does not exist.");
-    EXPECT_FALSE(FileBytes::CommitFile((dir / "gone" / "house.csc").string(), {1, 2}, problem));
+    EXPECT_FALSE(FileBytes::CommitFile(path("gone/house.csc"), {1, 2}, problem));
     EXPECT_EQ(problem, "The folder does not exist.");
-    fs::create_directory(dir / "taken.csc");
-    EXPECT_FALSE(FileBytes::CommitFile((dir / "taken.csc").string(), {1, 2}, problem));
-    EXPECT_EQ(Entries(), 1u);
+    std::filesystem::create_directory(path("taken.csc"));
+    EXPECT_FALSE(FileBytes::CommitFile(path("taken.csc"), {1, 2}, problem));
+    EXPECT_TRUE(files().empty());
 }
 
 } // namespace

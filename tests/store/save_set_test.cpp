@@ -3,13 +3,12 @@
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "store/SaveSet.h"
+#include "store/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -23,29 +22,16 @@ int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-class SaveSet : public testing::Test {
+class SaveSet : public TempFolder {
 protected:
-    void SetUp() override { fs::create_directories(dir); }
     void TearDown() override {
         store::SetCommitProbe(nullptr);
-        fs::remove_all(dir);
+        TempFolder::TearDown();
     }
-    std::string path(const std::string& name) const { return (dir / name).string(); }
-    void put(const std::string& name, const std::string& content) const { std::ofstream(path(name), std::ios::binary) << content; }
     // An empty folder holding just `folder`.
     void reset(const Folder& folder) const {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        for (const auto& [name, content] : files()) fs::remove(path(name));
         for (const auto& [name, content] : folder) put(name, content);
-    }
-    Folder files() const {
-        Folder out;
-        for (const auto& e : fs::directory_iterator(dir)) {
-            if (!e.is_regular_file()) continue;
-            std::ifstream in(e.path(), std::ios::binary);
-            out[e.path().filename().string()] = std::string{std::istreambuf_iterator<char>(in), {}};
-        }
-        return out;
     }
     // Saves work "porch" with each file holding "new" and its extension;
     // `probe` answers after each rename.
@@ -66,7 +52,6 @@ protected:
         for (int i = 0; i < count; ++i) out[std::string("porch") + kExtensions[i]] = tag + kExtensions[i];
         return out;
     }
-    const fs::path dir = fs::temp_directory_path() / ("save_set_" + std::to_string(::getpid()));
 };
 
 // A save cut off before, between and after the renames: the next start (or
