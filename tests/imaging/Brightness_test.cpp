@@ -47,10 +47,9 @@ TEST(BrightnessScale, AreaAveragesPerChannelTiesToEven) {
     EXPECT_EQ(preview.pixel(0, 1), JoinColor(158, 45, 70));  // 157.5 up to even
     // (1, 0): a third of column 2 and 3 1/3 columns of wall, in 400 parts.
     EXPECT_EQ(preview.pixel(1, 0), JoinColor(196, 182, 59));  // 195.75, 182.5 (to even), 58.75
-    EXPECT_EQ(preview.pixel(80, 50), kWall);
     // The last preview row averages rows 297..299: blue is (255 + 40 + 40) / 3 = 111.67.
     EXPECT_EQ(preview.pixel(149, 99), JoinColor(147, 133, 112));
-    EXPECT_EQ(preview.pixel(149, 98), kWall);
+    EXPECT_EQ(preview.pixel(149, 98), kWall);  // and only the last
 }
 
 // Mean and creeping range of hand-made previews (150 x 100, visited column

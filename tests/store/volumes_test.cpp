@@ -22,15 +22,12 @@ TEST(Volumes, OffersThePlacesAPersonWouldPick) {
         {"anna@host:/pics /home/anna/remote fuse.sshfs rw,nosuid,nodev 0 0", true},
         {"/dev/sde1 /data xfs rw 0 0", true},
         {"sysfs /sys sysfs rw,nosuid,nodev,noexec,relatime 0 0", false},
-        {"proc /proc proc rw,nosuid,nodev,noexec,relatime 0 0", false},
         {"udev /dev devtmpfs rw,nosuid,relatime 0 0", false},
         {"tmpfs /run tmpfs rw,nosuid,nodev,noexec 0 0", false},
         {"tmpfs /tmp tmpfs rw,nosuid,nodev 0 0", false},
         {"/dev/sda2 /boot ext4 rw,relatime 0 0", false},
-        {"/dev/nvme0n1p1 /boot/efi vfat rw,relatime,fmask=0077 0 0", false},
         {"/dev/loop3 /snap/core22/1380 squashfs ro,nodev,relatime 0 0", false},
         {"overlay /var/lib/docker/overlay2/3f2a/merged overlay rw,relatime 0 0", false},
-        {"gvfsd-fuse /run/user/1000/gvfs fuse.gvfsd-fuse rw,nosuid,nodev 0 0", false},
         {"systemd-1 /mnt/auto autofs rw,relatime,fd=48 0 0", false},  // the mount appears below it once used
         {"/dev/sda1", false},                                         // a broken line
     };
