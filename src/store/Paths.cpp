@@ -15,6 +15,11 @@ std::string StripTrailingBackslash(const std::string& path) {
     return path;
 }
 
+std::string InFolder(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return "./" + name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
 std::string FolderOf(const std::string& path) {
     const std::string p = StripTrailingBackslash(path);
     const size_t slash = p.rfind('/');

@@ -16,5 +16,7 @@ std::string FolderOf(const std::string& path);
 // After dropping one trailing "/": the part after the last "/"; empty when
 // there is no "/" (a bare name yields empty).
 std::string FileNameOf(const std::string& path);
+// `name` in `folder`, with one "/" between; an empty folder is the working one.
+std::string InFolder(const std::string& folder, const std::string& name);
 
 } // namespace store

@@ -180,11 +180,12 @@ std::string ReadAll(int fd) {
     }
     return text;
 }
-
-std::string WithSlash(const std::string& folder) {
-    return folder.empty() ? "./" : folder.back() == '/' ? folder : folder + "/";
-}
 } // namespace
+
+bool IsSaveSetMarker(const std::string& name) {
+    return name.size() > 2 + sizeof kMarkerEnd - 1 && name.compare(0, 2, ".~") == 0 &&
+           name.compare(name.size() - (sizeof kMarkerEnd - 1), std::string::npos, kMarkerEnd) == 0;
+}
 
 std::string SaveSetMarker(const std::string& base) { return FolderFor(base) + ".~" + FileNameOf(base) + kMarkerEnd; }
 
@@ -244,16 +245,14 @@ bool CommitFileSet(std::vector<StagedFile>& files, const std::string& marker, st
         ::close(lock);
         return false;
     }
-    // Removing the marker is the moment the new work counts as saved.
+    // Removing the marker is the moment the new work counts as saved. The
+    // four new files are flushed in place already, so a flush failing now
+    // does not make the save a failure: the set is whole either way.
     ::unlink(marker.c_str());
-    const bool durable = SyncFolder(folder, syncErr);
+    (void)SyncFolder(folder, syncErr);
     ::close(lock);
     for (const Entry& e : entries)
         if (!e.backup.empty()) ::unlink(e.backup.c_str());
-    if (!durable) {
-        error = DescribeError("Unable to write", folder, syncErr);
-        return false;
-    }
     return true;
 }
 
@@ -261,9 +260,12 @@ bool RecoverSaveSet(const std::string& marker) {
     const int lock = LockLeftOver(marker);
     if (lock < 0) return ::access(marker.c_str(), F_OK) != 0;
     std::vector<Entry> entries;
+    if (!DecodeMarker(marker, ReadAll(lock), entries)) {
+        ::close(lock);
+        return true;  // not one of ours: it says nothing about the work's files
+    }
     int err = 0;
-    const bool whole = DecodeMarker(marker, ReadAll(lock), entries) && RollBack(entries) &&
-                       SyncFolder(FolderFor(marker), err) && ::unlink(marker.c_str()) == 0;
+    const bool whole = RollBack(entries) && SyncFolder(FolderFor(marker), err) && ::unlink(marker.c_str()) == 0;
     if (whole) SyncFolder(FolderFor(marker), err);
     ::close(lock);
     return whole;
@@ -271,7 +273,7 @@ bool RecoverSaveSet(const std::string& marker) {
 
 void RecoverSaveSets(const std::string& folder) {
     for (const std::string& name : FileNamesIn(folder))
-        if (IsSaveSetMarker(name)) RecoverSaveSet(WithSlash(folder) + name);
+        if (IsSaveSetMarker(name)) RecoverSaveSet(InFolder(folder, name));
 }
 
 void SetCommitProbe(std::function<CommitStep(int renamed)> probe) { Probe() = std::move(probe); }

@@ -23,7 +23,9 @@ bool CommitFileSet(std::vector<StagedFile>& files, const std::string& marker, st
 std::string SaveSetMarker(const std::string& base);
 
 // Puts back the old files of a save that was cut off, when `marker` is left
-// over and no running save holds it. True when the set was (or is now) whole.
+// over and no running save holds it. True when the set was (or is now) whole;
+// false while a save holds it or when the old files cannot be put back. A
+// marker the program did not write is left alone and counts as whole.
 bool RecoverSaveSet(const std::string& marker);
 // The same for every left-over marker in `folder`.
 void RecoverSaveSets(const std::string& folder);
@@ -33,11 +35,28 @@ bool IsSaveSetMarker(const std::string& name);
 // The names of the entries of a folder, in no order.
 std::vector<std::string> FileNamesIn(const std::string& folder);
 
+// Held on a folder while a save writes into it (shared: saves of several
+// copies of the program may run side by side); the clean-up of stale
+// temporaries takes it alone, or leaves the folder be while a save runs.
+class FolderLock {
+public:
+    FolderLock(const std::string& folder, bool alone);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};
+
 // Whether `name` (a bare file name) is one of the program's own temporary files.
 bool IsOwnTemporary(const std::string& name);
 // Removes the program's own temporary files from `folder` that were last
 // changed before `startNs` (nanoseconds since 1970) and that no marker of a
-// running save still names. Returns how many went.
+// running save still names; nothing while a save writes there. Returns how
+// many went.
 int RemoveStaleTemporaries(const std::string& folder, int64_t startNs);
 
 // For tests: asked before each rename of a set with the number already done,

@@ -2,27 +2,17 @@
 // died left behind.
 #include <algorithm>
 #include <dirent.h>
+#include <fcntl.h>
 #include <regex>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "store/Paths.h"
 #include "store/SaveSet.h"
 
 namespace store {
-
-namespace {
-const char kMarkerEnd[] = ".save-set";
-
-std::string WithSlash(const std::string& folder) {
-    return folder.empty() ? "./" : folder.back() == '/' ? folder : folder + "/";
-}
-} // namespace
-
-bool IsSaveSetMarker(const std::string& name) {
-    return name.size() > 2 + sizeof kMarkerEnd - 1 && name.compare(0, 2, ".~") == 0 &&
-           name.compare(name.size() - (sizeof kMarkerEnd - 1), std::string::npos, kMarkerEnd) == 0;
-}
 
 std::vector<std::string> FileNamesIn(const std::string& folder) {
     std::vector<std::string> names;
@@ -31,6 +21,15 @@ std::vector<std::string> FileNamesIn(const std::string& folder) {
     while (const dirent* e = ::readdir(dir)) names.emplace_back(e->d_name);
     ::closedir(dir);
     return names;
+}
+
+FolderLock::FolderLock(const std::string& folder, bool alone) {
+    fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    held_ = fd_ >= 0 && ::flock(fd_, alone ? LOCK_EX | LOCK_NB : LOCK_SH) == 0;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 bool IsOwnTemporary(const std::string& name) {
@@ -43,14 +42,16 @@ bool IsOwnTemporary(const std::string& name) {
 }
 
 int RemoveStaleTemporaries(const std::string& folder, int64_t startNs) {
-    const std::string dir = WithSlash(folder);
+    // The drafts of a save still being written look as stale as any.
+    const FolderLock alone(folder, true);
+    if (!alone.held()) return 0;
     const std::vector<std::string> names = FileNamesIn(folder);
     // Files a running save still needs are named by its marker.
     std::set<std::string> inUse;
     for (const std::string& name : names) {
         if (!IsSaveSetMarker(name)) continue;
         Bytes bytes;
-        if (!ReadFileHead(dir + name, 65536, bytes)) continue;
+        if (!ReadFileHead(InFolder(folder, name), 65536, bytes)) continue;
         const std::string text(bytes.begin(), bytes.end());
         size_t pos = 0;
         while (pos < text.size()) {
@@ -64,10 +65,10 @@ int RemoveStaleTemporaries(const std::string& folder, int64_t startNs) {
     for (const std::string& name : names) {
         if (!IsOwnTemporary(name) || inUse.count(name) != 0) continue;
         struct stat st {};
-        if (::lstat((dir + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::lstat(InFolder(folder, name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         const auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
         if (std::max(ns(st.st_mtim), ns(st.st_ctim)) >= startNs) continue;
-        if (::unlink((dir + name).c_str()) == 0) ++removed;
+        if (::unlink(InFolder(folder, name).c_str()) == 0) ++removed;
     }
     return removed;
 }

@@ -136,11 +136,22 @@ TEST_F(SaveSet, StaleTemporariesOfOwnPatternOnlyAreRemoved) {
     EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() - 3600'000'000'000), 0);
 }
 
+// Another copy of the program staging a save: its drafts look stale but stay.
+TEST_F(SaveSet, DraftsOfASaveBeingWrittenStay) {
+    put(".~porch.bmp.aB3xYz", "x");
+    {
+        const store::FolderLock saving(dir.string(), false);
+        ASSERT_TRUE(saving.held());
+        EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() + 3600'000'000'000), 0);
+    }
+    EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() + 3600'000'000'000), 1);
+}
+
 // A marker that is not one of ours touches nothing.
 TEST_F(SaveSet, StrayMarkerRemovesNothing) {
     put("garden.bmp", "keep");
     put(".~porch.save-set", "Tint-Rolla save set 1\ngarden.bmp\t.~porch.bmp.aB3xYz\t-\n");
-    EXPECT_FALSE(store::RecoverSaveSet(path(".~porch.save-set")));
+    EXPECT_TRUE(store::RecoverSaveSet(path(".~porch.save-set")));
     EXPECT_EQ(files().count("garden.bmp"), 1u);
 }
 

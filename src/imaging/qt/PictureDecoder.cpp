@@ -197,7 +197,13 @@ DecodedPicture DecodeBmp(QIODevice& source, const DecodeOptions& o) {
     YieldingDevice device(source, o.keepGoing, false);
     QImageReader reader(&device, "bmp");
     reader.setAutoDetectImageFormat(false);
-    if (!SizeAllowed(out, reader.size(), kMaxFullScalePixels)) return out;
+    const QSize declared = reader.size();
+    // Reading the headers yields already: a newer request there is no error.
+    if (device.stopped()) {
+        Finish(out, QImage(), &device);
+        return out;
+    }
+    if (!SizeAllowed(out, declared, kMaxFullScalePixels)) return out;
     out.error = QString::fromStdString(store::CheckBmpComplete(Bytes(head), static_cast<uint64_t>(source.size())));
     if (!out.error.isEmpty()) return out;
     if (o.deferSlow && Pixels(out.fullSize) > kQuickDecodePixels) {

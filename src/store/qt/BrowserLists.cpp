@@ -237,13 +237,17 @@ QString FileListBox::selectedName() const {
 }
 
 bool FileListBox::selectName(const QString& name) {
+    // "House.jpg" and "house.JPG" are two files here: the very name wins.
+    int found = -1;
     for (int i = 0; i < count(); ++i) {
-        if (item(i)->text().compare(name, Qt::CaseInsensitive) == 0) {
-            setCurrentRow(i);
-            return true;
+        if (item(i)->text() == name) {
+            found = i;
+            break;
         }
+        if (found < 0 && item(i)->text().compare(name, Qt::CaseInsensitive) == 0) found = i;
     }
-    return false;
+    if (found >= 0) setCurrentRow(found);
+    return found >= 0;
 }
 
 void FileListBox::keyPressEvent(QKeyEvent* event) {

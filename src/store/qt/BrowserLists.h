@@ -70,7 +70,8 @@ public:
     QStringList entries() const;
     // The selected file name; empty when no entry is selected.
     QString selectedName() const;
-    // Selects the first entry equal to `name` ignoring case; false when none.
+    // Selects the entry named `name`, else the first equal to it ignoring
+    // case; false when none.
     bool selectName(const QString& name);
 
 signals:

@@ -49,9 +49,17 @@ bool TintrollaForm::RequestPictureFile(const QString& path, bool namePath) {
     ws.PickupLabelVisible = false;
     ws.SetReferenceMode = false;
 
-    // A work whose save another run left cut off is made whole first.
-    if (store::FolderOf(path) == store::StripTrailingBackslash(PicsPath) + '/')
-        store::RecoverSaveSet(store::SaveSetMarker(store::LocalPath(store::StripExtension(path))));
+    // A work whose save another run left cut off is made whole first. One
+    // that cannot be (still being saved by another copy of the program, or
+    // its old files not to be put back) is not opened as a mix of two saves.
+    if (store::FolderOf(path) == store::StripTrailingBackslash(PicsPath) + '/' &&
+        !store::RecoverSaveSet(store::SaveSetMarker(store::LocalPath(store::StripExtension(path))))) {
+        UpdatePictureCursor();
+        ToolStateChanged();
+        Ask(kLoadError, path + kCrLf + QStringLiteral("Its last save is unfinished and cannot be undone yet. Try again in a moment."),
+            platform::Buttons::Ok, platform::Icon::Exclamation);
+        return false;
+    }
 
     imaging::DecodeOptions options;
     options.autoCrop = ws.AutoCrop;
@@ -224,7 +232,9 @@ void TintrollaForm::OpenPicture() {
             options.autoCrop = ws.AutoCrop;
             options.keepGoing = [this] { return !loadAbandoned(); };
             photo = imaging::DecodePictureFile(CurrentPicturePath, options);
-            if (photo.abandoned) return;
+            // Whatever the decoder made of it, a load given up in one of its
+            // yields says nothing to the user.
+            if (photo.abandoned || !ws.LoadingPicture) return;
             previewNow = true;
         }
     }

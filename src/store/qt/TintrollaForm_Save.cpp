@@ -97,6 +97,8 @@ bool TintrollaForm::writeWorkFiles(const QString& base, QString& error) {
     const store::Bytes contents[4] = {view, photo, store::EncodePaintMask(ws.PaintMask), SchemeFile::Encode(ws.Boxes)};
     std::vector<store::StagedFile> staged(4);
     std::string reason;
+    // Another copy of the program starting meanwhile leaves these drafts be.
+    const store::FolderLock saving(store::FolderOf(store::LocalPath(base)), false);
     for (int i = 0; i < 4; ++i) {
         if (!store::StageFile(store::LocalPath(targets[i]), contents[i], staged[i], reason)) {
             for (store::StagedFile& s : staged) store::DiscardStaged(s);

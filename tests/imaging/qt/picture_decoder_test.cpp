@@ -182,9 +182,12 @@ private slots:
 
             int calls = 0;
             options.deferSlow = false;
-            options.keepGoing = [&calls] { return ++calls < 50; };
-            const imaging::DecodedPicture stopped = imaging::DecodePictureData(bytes, options);
-            QVERIFY(stopped.abandoned && !stopped.ok() && calls == 50);
+            for (const int stopAt : {1, 50}) {  // in the headers, and in the pixels
+                calls = 0;
+                options.keepGoing = [&calls, stopAt] { return ++calls < stopAt; };
+                const imaging::DecodedPicture stopped = imaging::DecodePictureData(bytes, options);
+                QVERIFY(stopped.abandoned && !stopped.ok() && calls == stopAt);
+            }
 
             calls = 0;
             options.keepGoing = [&calls] { return ++calls > 0; };

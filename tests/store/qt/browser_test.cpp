@@ -103,6 +103,17 @@ private slots:
         QTRY_COMPARE(f.form().File1->entries(), QStringList({"porch.jpg", "yard.bmp"}));
     }
 
+    void namesDifferingInCaseOpenTheirOwnFile() {
+        FormFixture f;
+        for (const char* name : {"House.bmp", "house.BMP"}) {
+            QVERIFY(PutPicture(f.picsFolder() + "/" + name, qRgb(200, 40, 30)));
+        }
+        for (const QString name : {"house.BMP", "House.bmp"}) {
+            QVERIFY(f.form().OpenPictureFile(f.picsFolder() + "/" + name));
+            QCOMPARE(f.form().RequestedPicturePath, f.picsFolder() + "/" + name);
+        }
+    }
+
     void folderListFollowsItsSubfolders() {
         FormFixture f;
         FolderListBox* dirs = f.form().Dir1;

@@ -2,6 +2,8 @@
 #include <QLineEdit>
 #include <QtTest>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 
 #include "imaging/qt/PictureDecoder.h"
@@ -268,6 +270,23 @@ private slots:
         FormFixture next(true, f.programFolder());
         QCOMPARE(FilesIn(f.picsFolder()), others);
         QCOMPARE(next.form().File1->entries(), QStringList({"porch.bmp"}));
+    }
+
+    void workStillBeingSavedIsNotOpened() {
+        // Another copy of the program holds the work's save marker.
+        FormFixture f;
+        QVERIFY(PutFile(f.picsFolder() + "/porch.bmp", Art(kHouse, 100)) && PutFile(f.picsFolder() + "/porch.bmo", Art(kHouse, 100)));
+        QVERIFY(PutFile(f.picsFolder() + "/.~porch.save-set", "Tint-Rolla save set 1\n"));
+        const int held = ::open(QFile::encodeName(f.picsFolder() + "/.~porch.save-set").constData(), O_RDONLY);
+        QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+        QVERIFY(f.click("porch.bmp"));
+        QCOMPARE(f.platform().messages.size(), 1);
+        QVERIFY(f.platform().messages[0].text.contains("unfinished"));
+        QVERIFY(f.form().RequestedPicturePath.isEmpty() && !f.ws().PictureLoaded);
+        ::close(held);   // that save ended
+        QVERIFY(PutFile(f.picsFolder() + "/.~porch.save-set", "not ours"));
+        QVERIFY(f.click("porch.bmp") && f.loaded());
+        QCOMPARE(f.platform().messages.size(), 1);
     }
 
     void unsafeNamesAreRefused() {
