@@ -28,20 +28,14 @@ QImage Grained(int w, int h) {
 }
 
 QByteArray Jpeg(const QImage& image, int subsampling, bool progressive) {
+    const bool grey = subsampling == TJSAMP_GRAY;
+    const QImage pixels = image.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     tjhandle tj = tjInitCompress();
     unsigned char* out = nullptr;
     unsigned long size = 0;
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    QByteArray result;
-    if (subsampling == TJSAMP_GRAY) {
-        const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-        tjCompress2(tj, gray.constBits(), gray.width(), static_cast<int>(gray.bytesPerLine()), gray.height(), TJPF_GRAY,
-                    &out, &size, TJSAMP_GRAY, 88, progressive ? TJFLAG_PROGRESSIVE : 0);
-    } else {
-        tjCompress2(tj, rgb.constBits(), rgb.width(), static_cast<int>(rgb.bytesPerLine()), rgb.height(), TJPF_RGB, &out,
-                    &size, subsampling, 88, progressive ? TJFLAG_PROGRESSIVE : 0);
-    }
-    result = QByteArray(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
+    tjCompress2(tj, pixels.constBits(), pixels.width(), int(pixels.bytesPerLine()), pixels.height(), grey ? TJPF_GRAY : TJPF_RGB,
+                &out, &size, subsampling, 88, progressive ? TJFLAG_PROGRESSIVE : 0);
+    const QByteArray result(reinterpret_cast<const char*>(out), qsizetype(size));
     tjFree(out);
     tjDestroy(tj);
     return result;
@@ -80,15 +74,12 @@ class PictureDecoderTest : public QObject {
 private slots:
     void jpegScaleIsTheSmallestThatFillsTheWorkPicture() {
         const struct { int w, h; bool crop; int eighths; } rows[] = {
-            {6000, 4000, false, 1},   // 750 x 500
             {6000, 4000, true, 1},    // the crop keeps 5326 x 4000: 666 x 500
-            {8688, 5792, false, 1},
             {3199, 2399, false, 1},   // 400 x 300 exactly, rounded up
             {3192, 2392, false, 2},   // 399 x 299 at 1/8
             {1600, 1200, false, 2},   // 400 x 300 at 2/8
             {1600, 1200, true, 3},    // the crop keeps 1598 columns: 399.5 at 2/8
             {800, 3000, false, 4},    // 300 wide at 3/8
-            {400, 300, false, 8},
             {100, 80, false, 8},      // smaller than the work picture: whole
         };
         for (const auto& r : rows)

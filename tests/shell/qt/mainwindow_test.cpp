@@ -15,10 +15,8 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void startupArmsThePoll();
-    void closeQuestion_data();
-    void closeQuestion();
-    void clipboardOpenAsksToSave_data();
-    void clipboardOpenAsksToSave();
+    void unsavedWorkQuestion_data();
+    void unsavedWorkQuestion();
     void bareWindowClickEndsPickupAndSetReference();
 };
 
@@ -31,64 +29,34 @@ void MainWindowTest::startupArmsThePoll() {
     QCOMPARE(f.form().BackgroundTimer->interval(), 100);
 }
 
-void MainWindowTest::closeQuestion_data() {
+// Closing the window and opening the clipboard's picture ask about unsaved work.
+void MainWindowTest::unsavedWorkQuestion_data() {
+    QTest::addColumn<bool>("close");        // else the clipboard's picture is opened
     QTest::addColumn<bool>("modified");
     QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("saveAs");   // the name typed into the save form; empty = cancelled
-    QTest::addColumn<bool>("closes");
-    QTest::newRow("unmodified, nothing asked") << false << 0 << "" << true;
-    QTest::newRow("Cancel keeps the window") << true << int(platform::Answer::Cancel) << "" << false;
-    QTest::newRow("No closes") << true << int(platform::Answer::No) << "" << true;
-    QTest::newRow("Yes saves, then closes") << true << int(platform::Answer::Yes) << "kept" << true;
-    QTest::newRow("Yes, save called off, stays") << true << int(platform::Answer::Yes) << "" << false;
+    QTest::addColumn<QString>("saveAs");     // the name typed into the save form; empty = cancelled
+    QTest::addColumn<bool>("goesOn");        // the window closes, the clipboard's picture is asked for
+    using A = platform::Answer;
+    QTest::newRow("close unmodified, nothing asked") << true << false << 0 << "" << true;
+    QTest::newRow("close, Cancel keeps the window") << true << true << int(A::Cancel) << "" << false;
+    QTest::newRow("close, No closes") << true << true << int(A::No) << "" << true;
+    QTest::newRow("close, Yes saves, then closes") << true << true << int(A::Yes) << "kept" << true;
+    QTest::newRow("close, Yes, save called off, stays") << true << true << int(A::Yes) << "" << false;
+    QTest::newRow("clipboard, No drops the painting") << false << true << int(A::No) << "" << true;
+    QTest::newRow("clipboard, Yes saves it first") << false << true << int(A::Yes) << "kept" << true;
+    QTest::newRow("clipboard, Yes, save called off, stays") << false << true << int(A::Yes) << "" << false;
 }
 
-void MainWindowTest::closeQuestion() {
+void MainWindowTest::unsavedWorkQuestion() {
+    QFETCH(bool, close);
     QFETCH(bool, modified);
     QFETCH(int, answer);
     QFETCH(QString, saveAs);
-    QFETCH(bool, closes);
+    QFETCH(bool, goesOn);
     FormFixture f;
     f.form().show();
     f.ws().PictureLoaded = true;
     f.ws().PictureModified = modified;
-    f.ws().Stroke(10, 20) = 1;
-    f.platform().answers.push_back(static_cast<platform::Answer>(answer));
-    f.platform().dialogs.push_back([saveAs](QDialog& d) {
-        auto* name = d.findChild<QLineEdit*>();
-        if (saveAs.isEmpty() || !name) return int(QDialog::Rejected);
-        name->setText(saveAs);
-        return int(QDialog::Accepted);
-    });
-    QCOMPARE(f.form().close(), closes);
-    QCOMPARE(f.platform().messages.size(), modified ? 1 : 0);
-    if (modified) {
-        const platform::Message& asked = f.platform().messages.first();
-        QCOMPARE(asked.title, QStringLiteral("Warning - Not Saved"));
-        QCOMPARE(asked.text, QStringLiteral("Do you want to save your work now?"));
-        QCOMPARE(asked.buttons, platform::Buttons::YesNoCancel);
-        QCOMPARE(asked.icon, platform::Icon::None);
-    }
-    QCOMPARE(QFileInfo::exists(f.picsFolder() + "/kept.msk"), !saveAs.isEmpty());
-    if (!closes) QVERIFY(f.form().isVisible() && f.ws().PictureModified && f.ws().Stroke(10, 20) == 1);
-}
-
-void MainWindowTest::clipboardOpenAsksToSave_data() {
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("saveAs");
-    QTest::addColumn<bool>("opens");
-    QTest::newRow("No drops the painting") << int(platform::Answer::No) << "" << true;
-    QTest::newRow("Yes saves it first") << int(platform::Answer::Yes) << "kept" << true;
-    QTest::newRow("Yes, save called off, stays") << int(platform::Answer::Yes) << "" << false;
-}
-
-void MainWindowTest::clipboardOpenAsksToSave() {
-    QFETCH(int, answer);
-    QFETCH(QString, saveAs);
-    QFETCH(bool, opens);
-    FormFixture f;
-    f.ws().PictureLoaded = true;
-    f.ws().PictureModified = true;
     f.ws().Stroke(10, 20) = 1;
     QImage photo(80, 60, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
@@ -100,12 +68,17 @@ void MainWindowTest::clipboardOpenAsksToSave() {
         name->setText(saveAs);
         return int(QDialog::Accepted);
     });
-    f.form().OpenFromClipboardMenuItem_Click();
-    QCOMPARE(f.platform().messages.size(), 1);
-    QCOMPARE(f.platform().messages.first().title, QStringLiteral("Warning - Not Saved"));
-    QCOMPARE(f.form().RequestedPicturePath == TintrollaForm::kClipboardRequest, opens);
-    QCOMPARE(f.ws().PictureModified, !opens);
+    if (close) QCOMPARE(f.form().close(), goesOn);
+    else f.form().OpenFromClipboardMenuItem_Click();
+    QCOMPARE(f.platform().messages.size(), modified ? 1 : 0);
+    if (modified) {
+        const platform::Message& asked = f.platform().messages.first();
+        QCOMPARE(asked.title + "|" + asked.text, QStringLiteral("Warning - Not Saved|Do you want to save your work now?"));
+        QVERIFY(asked.buttons == (close ? platform::Buttons::YesNoCancel : platform::Buttons::YesNo) && asked.icon == platform::Icon::None);
+    }
     QCOMPARE(QFileInfo::exists(f.picsFolder() + "/kept.msk"), !saveAs.isEmpty());
+    if (!close) QCOMPARE(f.form().RequestedPicturePath == TintrollaForm::kClipboardRequest, goesOn);
+    if (!goesOn) QVERIFY(f.form().isVisible() && f.ws().PictureModified && f.ws().Stroke(10, 20) == 1);
 }
 
 void MainWindowTest::bareWindowClickEndsPickupAndSetReference() {

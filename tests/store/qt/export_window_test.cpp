@@ -8,6 +8,7 @@
 
 #include "imaging/DibSurface.h"
 #include "imaging/qt/SurfaceClipboard.h"
+#include "paint/qt/PictureView.h"
 #include "platform/QtPlatform.h"
 #include "store/qt/BrowserLists.h"
 #include "store/qt/QtPaths.h"
@@ -31,23 +32,17 @@ QImage Photo() {
     return image;
 }
 
-Picture FromImage(const QImage& image) {
-    Picture p(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            p.setPixel(x, y, qRed(c) + 256 * qGreen(c) + 65536 * qBlue(c));
-        }
-    return p;
-}
-
-// Mean difference per channel between two pictures of one size.
-double MeanError(const Picture& a, const Picture& b) {
+// Whether a picture read back shows `p`, pixel for pixel or within a JPEG's
+// mean error per channel.
+bool Shows(const QImage& image, const Picture& p, double meanError = 0) {
+    const QImage a = image.convertToFormat(QImage::Format_RGB32), b = ToQImage(p);
+    if (a.size() != b.size()) return false;
     double total = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
-            for (int shift : {0, 8, 16}) total += std::abs((a.pixel(x, y) >> shift & 0xFF) - (b.pixel(x, y) >> shift & 0xFF));
-    return total / (3.0 * a.width() * a.height());
+            total += std::abs(qRed(a.pixel(x, y)) - qRed(b.pixel(x, y))) + std::abs(qGreen(a.pixel(x, y)) - qGreen(b.pixel(x, y))) +
+                     std::abs(qBlue(a.pixel(x, y)) - qBlue(b.pixel(x, y)));
+    return total <= meanError * 3.0 * a.width() * a.height();
 }
 
 // A work reopened from PICS/house.bmp (or the clipboard's picture), painted
@@ -159,13 +154,8 @@ private slots:
         expected.sort();
         QCOMPARE(FilesIn(folder), expected);
         const QImage image(s.f.programFolder() + "/" + written);
-        QCOMPARE(image.size(), QSize(400, 300));
-        if (filter == 2) {
-            QCOMPARE(ReadFile(s.f.programFolder() + "/" + written).at(28), char(24));   // 24 bits a pixel
-            QVERIFY(FromImage(image) == s.exported());
-        } else {
-            QVERIFY(MeanError(FromImage(image), s.exported()) < 3.0);
-        }
+        QVERIFY(Shows(image, s.exported(), filter == 2 ? 0.0 : 3.0));
+        if (filter == 2) QCOMPARE(ReadFile(s.f.programFolder() + "/" + written).at(28), char(24));   // 24 bits a pixel
         QVERIFY(s.f.ws().Picture1 == s.shownAfter());
         QCOMPARE(s.f.form().ExportFolder, folder);
         QVERIFY(s.f.form().File1->entries().contains("pic.bmp") == written.startsWith("PICS"));
@@ -203,7 +193,7 @@ private slots:
             Scene s(blend);
             QGuiApplication::clipboard()->setText("earlier");
             s.f.form().ToClipboardMenuItem_Click();
-            QVERIFY(FromImage(QGuiApplication::clipboard()->image()) == s.exported());
+            QVERIFY(Shows(QGuiApplication::clipboard()->image(), s.exported()));
             QVERIFY(s.f.ws().Picture1 == s.shownAfter());
             QVERIFY(s.f.platform().messages.isEmpty());
         }
@@ -217,18 +207,18 @@ private slots:
     }
 
     void surfaceOffersOnlyABitmap() {
-        FormFixture f;
+        Scene s(false);
+        FormFixture& f = s.f;
         DibSurface surface;
-        surface.CreateFromPicture(FromImage(Photo()));
+        surface.CreateFromPicture(s.plain);
         QGuiApplication::clipboard()->setText("earlier");
         QVERIFY(!imaging::CopyToClipboard(surface, f.platform(), &f.form(), true));
         QCOMPARE(f.platform().messages.size(), 1);
-        QCOMPARE(f.platform().messages[0].title, QCoreApplication::applicationName());
-        QCOMPARE(f.platform().messages[0].text, QString("I don't know how to put a DIB on the clipboard! Copy as bitmap instead!!!"));
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("earlier"));
-        QVERIFY(QGuiApplication::clipboard()->image().isNull());
+        QCOMPARE(f.platform().messages[0].title + "|" + f.platform().messages[0].text,
+                 QCoreApplication::applicationName() + "|I don't know how to put a DIB on the clipboard! Copy as bitmap instead!!!");
+        QVERIFY(QGuiApplication::clipboard()->text() == "earlier" && QGuiApplication::clipboard()->image().isNull());
         QVERIFY(imaging::CopyToClipboard(surface, f.platform(), &f.form()));
-        QVERIFY(FromImage(QGuiApplication::clipboard()->image()) == FromImage(Photo()));
+        QVERIFY(Shows(QGuiApplication::clipboard()->image(), s.plain));
     }
 };
 

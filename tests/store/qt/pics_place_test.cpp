@@ -14,20 +14,11 @@ bool MakeReadOnly(const QString& folder) { return ::chmod(QFile::encodeName(fold
 void MakeWritable(const QString& folder) { ::chmod(QFile::encodeName(folder).constData(), 0755); }
 
 // XDG_DATA_HOME pointed at a test folder while it lives.
-class DataHomeAt {
-public:
-    explicit DataHomeAt(const QString& folder)
-        : old_(qgetenv("XDG_DATA_HOME")), had_(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(folder));
-    }
-    ~DataHomeAt() {
-        if (had_) qputenv("XDG_DATA_HOME", old_);
-        else qunsetenv("XDG_DATA_HOME");
-    }
-
-private:
-    QByteArray old_;
-    bool had_;
+struct DataHomeAt {
+    const QByteArray old = qgetenv("XDG_DATA_HOME");
+    const bool had = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    explicit DataHomeAt(const QString& folder) { qputenv("XDG_DATA_HOME", QFile::encodeName(folder)); }
+    ~DataHomeAt() { had ? void(qputenv("XDG_DATA_HOME", old)) : void(qunsetenv("XDG_DATA_HOME")); }
 };
 
 // An installed program's folders: bin/ and the sample works under share/.
@@ -40,8 +31,7 @@ struct Installed {
         if (!bin.isEmpty()) return;
         bin = dir.path() + "/usr/bin";
         const QString samples = dir.path() + "/usr/share/tintrolla/PICS";
-        QDir().mkpath(bin);
-        QDir().mkpath(samples);
+        QDir().mkpath(bin), QDir().mkpath(samples);
         PutPicture(samples + "/Sample House.jpg", qRgb(200, 180, 150), "JPG");
         PutPicture(samples + "/Sample House - Painted.bmp", qRgb(90, 140, 200));
         PutPicture(samples + "/Sample House - Painted.bmo", qRgb(200, 180, 150));
@@ -68,16 +58,8 @@ private slots:
         // read-only, - = none. Installed: sample works under share/.
         // Refused: folders the user may not write. Expected: B = beside,
         // U = the user's own PICS, with the samples it gets copied.
-        const struct {
-            const char* name;
-            char beside;
-            bool installed;
-            QStringList refused;
-            bool userPicsThere;
-            char where;
-            bool ready;
-            QStringList userFiles;
-        } rows[] = {
+        const struct { const char* name; char beside; bool installed; QStringList refused; bool userPicsThere; char where; bool ready;
+                       QStringList userFiles; } rows[] = {
             {"portable copy", 'P', false, {}, false, 'B', true, {}},
             {"build without PICS", '-', false, {}, false, 'B', true, {}},
             {"installed, bin writable", '-', true, {}, false, 'U', true, {"house.jpg", "work.bmp"}},
@@ -112,22 +94,16 @@ private slots:
                 store::FindPicsFolder(bin, data + "/Tint-Rolla", row.installed ? samples : QString(), canWrite);
 
             const QString expected = row.where == 'B' ? bin + "/PICS" : data + "/Tint-Rolla/PICS";
-            QVERIFY2(place.path == expected, row.name);
-            QVERIFY2(place.ready == row.ready, row.name);
-            QVERIFY2(QFileInfo(expected).isDir() == row.ready, row.name);
-            if (row.where == 'U') {
-                QVERIFY2(FilesIn(expected) == row.userFiles, row.name);
-                QVERIFY2(QFileInfo(bin + "/PICS").exists() == (row.beside != '-'), row.name);  // nothing made in bin
-            } else {
-                QVERIFY2(!QFileInfo(data + "/Tint-Rolla").exists(), row.name);
-            }
+            QVERIFY2(place.path == expected && place.ready == row.ready && QFileInfo(expected).isDir() == row.ready, row.name);
+            // Nothing made in the other place.
+            if (row.where == 'U') QVERIFY2(FilesIn(expected) == row.userFiles && QFileInfo(bin + "/PICS").exists() == (row.beside != '-'), row.name);
+            else QVERIFY2(!QFileInfo(data + "/Tint-Rolla").exists(), row.name);
             // A folder made was asked about first: the one it was made in.
             if (row.beside == '-' && row.where == 'B') QVERIFY2(asked.contains(bin), row.name);
             if (row.where == 'U' && !row.userPicsThere) QVERIFY2(asked.contains(data), row.name);
             // The copies are the user's own, whatever the installed files allow.
             for (const QString& name : FilesIn(expected))
-                if (row.installed && !row.userPicsThere)
-                    QVERIFY2(QFileInfo(expected + '/' + name).permission(QFile::WriteOwner), row.name);
+                QVERIFY2(!row.installed || row.userPicsThere || QFileInfo(expected + '/' + name).permission(QFile::WriteOwner), row.name);
         }
     }
 

@@ -1,5 +1,4 @@
 // The picture store in the window: decoding, opening, saving and deleting.
-#include <QLineEdit>
 #include <QtTest>
 #include <csignal>
 #include <fcntl.h>
@@ -9,7 +8,6 @@
 #include "imaging/qt/PictureDecoder.h"
 #include "store/SaveSet.h"
 #include "store/qt/BrowserLists.h"
-#include "store/qt/SaveForm.h"
 #include "support/FormFixture.h"
 #include "support/PictureBytes.h"
 
