@@ -40,7 +40,6 @@ bool Near(double a, double b, double tolerance = 0.5) { return std::abs(a - b) <
 QString Twips(const QRectF& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.left(), 0, 'f', 1).arg(r.top(), 0, 'f', 1).arg(r.width(), 0, 'f', 1).arg(r.height(), 0, 'f', 1);
 }
-QString Twips(const SheetRect& r) { return Twips(QRectF(r.left, r.top, r.width(), r.height())); }
 
 } // namespace
 
@@ -75,21 +74,20 @@ private slots:
         QList<Drawn> drawn = printtest::Replay(recording);
 
         const double k = 1440.0 / recording.logicalDpiX();
-        auto twips = [k](const QRectF& r) { return QRectF(r.topLeft() * k, r.size() * k); };
+        auto twips = [k](const QRectF& r) { return Twips(QRectF(r.topLeft() * k, r.size() * k)); };
         QList<Drawn> rects, images, lines, texts;
         for (const Drawn& d : drawn)
             (d.kind == Drawn::Rect ? rects : d.kind == Drawn::Image ? images : d.kind == Drawn::Line ? lines : texts).append(d);
 
         // Shadow, then the picture stretched over it, then the black frame.
         QCOMPARE(rects.size(), 1 + 1 + 2);
-        QCOMPARE(Twips(twips(rects[0].rect)), shadow);
+        QCOMPARE(twips(rects[0].rect), shadow);
         QCOMPARE(rects[0].brush.color(), QColor(0xA0, 0xA0, 0xA0));
         QCOMPARE(images.size(), 1);
-        QCOMPARE(Twips(twips(images[0].rect)), picture);
+        QCOMPARE(twips(images[0].rect), picture);
         QCOMPARE(images[0].image.convertToFormat(QImage::Format_RGB32), image);
-        QCOMPARE(Twips(twips(rects[1].rect)), picture);
-        QCOMPARE(rects[1].pen.color(), QColor(Qt::black));
-        QCOMPARE(rects[1].brush.style(), Qt::NoBrush);
+        QCOMPARE(twips(rects[1].rect), picture);
+        QVERIFY(rects[1].pen.color() == Qt::black && rects[1].brush.style() == Qt::NoBrush);
         QString kinds;
         for (const Drawn& d : drawn) kinds += QStringLiteral("RLIT")[int(d.kind)];
         kinds.remove('T');
@@ -101,12 +99,10 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             const SheetRow& row = sheet.rows[static_cast<size_t>(i)];
             QCOMPARE(row.box, i == 0 ? 4 : 7);
-            QCOMPARE(Twips(twips(rects[2 + i].rect)), Twips(row.swatch));
-            QCOMPARE(rects[2 + i].brush.color(), QColor(0xC0 + row.box, 0x40, 0x20));
-            QCOMPARE(rects[2 + i].pen.color(), QColor(Qt::black));
+            QCOMPARE(twips(rects[2 + i].rect), Twips(QRectF(row.swatch.left, row.swatch.top, row.swatch.width(), row.swatch.height())));
+            QVERIFY(rects[2 + i].brush.color() == QColor(0xC0 + row.box, 0x40, 0x20) && rects[2 + i].pen.color() == Qt::black);
             const QLineF line(lines[i].line.p1() * k, lines[i].line.p2() * k);
-            QVERIFY(Near(line.x1(), 5350.0) && Near(line.x2(), 10100.0));
-            QVERIFY(Near(line.y1(), row.swatch.bottom) && Near(line.y2(), row.swatch.bottom));
+            QVERIFY(Near(line.x1(), 5350.0) && Near(line.x2(), 10100.0) && Near(line.y1(), row.swatch.bottom) && Near(line.y2(), row.swatch.bottom));
         }
 
         // Every text in the 12 pt face, its cell's top-left corner where the layout put it.
@@ -122,8 +118,7 @@ private slots:
             QVERIFY2(at != expected.end(), qPrintable(t.text));
             // Text may sit on a whole device pixel.
             QVERIFY2(Near(t.at.x() * k, at->x, k) && Near((t.at.y() - ascent) * k, at->y, k), qPrintable(t.text));
-            QCOMPARE(t.font.pointSizeF(), 12.0);
-            QCOMPARE(t.font.family(), face.family());
+            QVERIFY(t.font.pointSizeF() == 12.0 && t.font.family() == face.family());
         }
         QCOMPARE(order, QStringList({"front", "6 March 2026", "COLOR", "ITEM", "PAINT CHOICE", "======", "====",
                                      "============", "Picture Rail", "Door Frames"}));

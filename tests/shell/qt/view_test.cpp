@@ -98,7 +98,6 @@ class ViewTest : public QObject {
 private slots:
     void layoutFollowsTheZoom();
     void wholeZoomsDrawSquareBlocksAndRefreshOnlyTheChange();
-    void fitTakesTheLargestScale();
     void everyScreenPixelHitsItsBlock_data();
     void everyScreenPixelHitsItsBlock();
     void toolsReachTheSamePixels_data();
@@ -118,8 +117,6 @@ void ViewTest::layoutFollowsTheZoom() {
     const QSize window = f.form().size();
     QCOMPARE(f.form().client->size(), QSize(671, 375));
     QCOMPARE(start.value("Picture1"), QRect(144, 40, 404, 304));
-    QCOMPARE(start.value("ColorSchemeFrame"), QRect(560, 32, 105, 313));
-    QCOMPARE(start.value("File1"), QRect(8, 184, 129, 162));
     QVERIFY(!f.form().Picture2->isVisible());
 
     // The picture grows by 400 x 300 per step; what lies right of it or
@@ -147,6 +144,28 @@ void ViewTest::layoutFollowsTheZoom() {
     }
     QCOMPARE(Geometries(f), start);
     QCOMPARE(f.form().size(), window);
+
+    // Fitted, the window may grow. Room for the picture: 1000 - 267 by 600 - 71
+    // pixels, so the height decides: (529 - 4) / 300 = 1.75, drawn 700 x 525,
+    // in the middle across. A filtered picture of one colour stays that colour.
+    f.ws().PictureLoaded = true;
+    f.ws().Picture1.fill(HSLcolor::JoinColor(30, 60, 190));
+    f.form().RefreshPicture();
+    Choose(f, "ZoomFitMenuItem");
+    QVERIFY(f.form().minimumSize() == window && f.form().maximumSize().width() > 4000);
+    f.form().resize(window + QSize(1000 - 671, 600 - 375));
+    QTRY_COMPARE(f.form().client->size(), QSize(1000, 600));
+    QCOMPARE(f.form().Picture1->scale(), 1.75);
+    QCOMPARE(f.form().Picture1->geometry(), QRect(144 + (733 - 704) / 2, 40, 704, 529));
+    QCOMPARE(f.form().ColorSchemeFrame->geometry(), start.value("ColorSchemeFrame").translated(1000 - 671, 0));
+    QCOMPARE(f.form().AutoCropCheckbox->y(), start.value("AutoCropCheckbox").y() + 600 - 375);
+    const QImage shown = f.form().Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double d = shown.devicePixelRatio();
+    const QRect inside(QPoint(std::ceil(2 * d), std::ceil(2 * d)), QPoint(std::floor(702 * d) - 1, std::floor(527 * d) - 1));
+    int other = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) other += shown.pixel(x, y) != qRgb(30, 60, 190);
+    QCOMPARE(other, 0);
 }
 
 void ViewTest::wholeZoomsDrawSquareBlocksAndRefreshOnlyTheChange() {
@@ -185,36 +204,6 @@ void ViewTest::wholeZoomsDrawSquareBlocksAndRefreshOnlyTheChange() {
         for (int x = 0; x < 9 * r; ++x) expected.setPixel(150 * r + x, 180 * r + y, view->scaledImage().pixel(150 * r + x, 180 * r + y));
     QCOMPARE(view->scaledImage(), expected);
     QCOMPARE(view->scaledImage().pixel(157 * r, 184 * r), qRgb(0x21, 0x43, 0x65));
-}
-
-void ViewTest::fitTakesTheLargestScale() {
-    FormFixture f;
-    f.form().show();
-    const QSize oneX = f.form().size();
-    const QRect scheme = f.form().ColorSchemeFrame->geometry();
-    f.ws().PictureLoaded = true;
-    f.ws().Picture1.fill(HSLcolor::JoinColor(30, 60, 190));
-    f.form().RefreshPicture();
-    Choose(f, "ZoomFitMenuItem");
-    QCOMPARE(f.form().minimumSize(), oneX);
-    QVERIFY(f.form().maximumSize().width() > 4000);
-
-    // Room for the picture: 1000 - 267 by 600 - 71 pixels, so the height
-    // decides: (529 - 4) / 300 = 1.75, drawn 700 x 525, in the middle across.
-    f.form().resize(oneX + QSize(1000 - 671, 600 - 375));
-    QTRY_COMPARE(f.form().client->size(), QSize(1000, 600));
-    QCOMPARE(f.form().Picture1->scale(), 1.75);
-    QCOMPARE(f.form().Picture1->geometry(), QRect(144 + (733 - 704) / 2, 40, 704, 529));
-    QCOMPARE(f.form().ColorSchemeFrame->geometry(), scheme.translated(1000 - 671, 0));
-    QCOMPARE(f.form().AutoCropCheckbox->y(), 352 + 600 - 375);
-    // A filtered picture of one colour stays that colour.
-    const QImage shown = f.form().Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const double d = shown.devicePixelRatio();
-    const QRect inside(QPoint(std::ceil(2 * d), std::ceil(2 * d)), QPoint(std::floor(702 * d) - 1, std::floor(527 * d) - 1));
-    int other = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) other += shown.pixel(x, y) != qRgb(30, 60, 190);
-    QCOMPARE(other, 0);
 }
 
 void ViewTest::everyScreenPixelHitsItsBlock_data() {

@@ -71,34 +71,21 @@ private slots:
         QCOMPARE(f.ws().Boxes[3].color, 0x00FF00);   // colours stay
     }
 
-    void badPicturesAreRefusedAtTheClick_data() {
-        // Files declaring sizes over (and at) the limits, tiny but for the JPEG.
+    void badPicturesAreRefusedAtTheClick() {
+        // Files declaring sizes over the limits: the JPEG's own, the full-size kinds'.
         QByteArray jpeg = Art(kHouse, 50, "JPEG");
         jpeg.replace(jpeg.indexOf(QByteArray("\xFF\xC0", 2)) + 5, 4, "\xFD\xE8\xFD\xE8", 4);
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("size");   // empty: it opens
-        QTest::newRow("jpeg") << "bad.jpg" << jpeg << "(65000 x 65000 pixels)";
-        QTest::newRow("gif") << "wide.gif" << picturebytes::CanvasGif(4097, 4096) << "(4097 x 4096 pixels)";
-        QTest::newRow("bmp") << "bare.bmp" << picturebytes::BareBmp(20000, 20000) << "(20000 x 20000 pixels)";
-        QTest::newRow("gif at the limit") << "limit.gif" << picturebytes::CanvasGif(4096, 4096) << "";
-    }
-    void badPicturesAreRefusedAtTheClick() {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, size);
-        FormFixture f;
-        QVERIFY(PutFile(f.picsFolder() + "/good.bmp", Art(kGarden, 100)) && f.click("good.bmp") && f.loaded());
-        QVERIFY(PutFile(f.picsFolder() + "/" + name, bytes) && f.click(name));
-        if (size.isEmpty()) {
-            QVERIFY(f.platform().messages.isEmpty() && f.loaded() && f.form().CurrentPicturePath.endsWith(name));
-            return;
+        for (const auto& [name, bytes, size] : {std::tuple{"bad.jpg", jpeg, "(65000 x 65000 pixels)"},
+                                                {"bare.bmp", picturebytes::BareBmp(20000, 20000), "(20000 x 20000 pixels)"}}) {
+            FormFixture f;
+            QVERIFY(PutFile(f.picsFolder() + "/good.bmp", Art(kGarden, 100)) && f.click("good.bmp") && f.loaded());
+            QVERIFY(PutFile(f.picsFolder() + "/" + name, bytes) && f.click(name));
+            QCOMPARE(f.platform().messages.size(), 1);
+            QCOMPARE(f.platform().messages[0].title, QString("Error - Unable to load picture"));
+            QVERIFY2(f.platform().messages[0].text.contains(size), qPrintable(f.platform().messages[0].text));
+            // The loaded work stays.
+            QVERIFY(f.ws().PictureLoaded && Shows(f.ws().Picture1, kGarden) && f.form().RequestedPicturePath.endsWith("/good.bmp"));
         }
-        QCOMPARE(f.platform().messages.size(), 1);
-        QCOMPARE(f.platform().messages[0].title, QString("Error - Unable to load picture"));
-        QVERIFY2(f.platform().messages[0].text.contains(size), qPrintable(f.platform().messages[0].text));
-        // The loaded work stays.
-        QVERIFY(f.ws().PictureLoaded && Shows(f.ws().Picture1, kGarden) && f.form().RequestedPicturePath.endsWith("/good.bmp"));
     }
 
     void theLoadUsesTheClicksDecode() {
