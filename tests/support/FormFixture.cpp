@@ -25,6 +25,16 @@ bool PutPicture(const QString& path, QRgb colour, const char* format) {
     return image.save(path, format);
 }
 
+EnvAt::EnvAt(const char* name, const QString& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+    if (value.isNull()) qunsetenv(name);
+    else qputenv(name, QFile::encodeName(value));
+}
+
+EnvAt::~EnvAt() {
+    if (had_) qputenv(name_, old_);
+    else qunsetenv(name_);
+}
+
 FormFixture::FormFixture(bool runStartup, const QString& programFolder)
     : folder_(programFolder.isEmpty() ? dir_.path() : programFolder) {
     if (programFolder.isEmpty()) QDir(folder_).mkpath(QStringLiteral("PICS"));

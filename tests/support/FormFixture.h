@@ -14,6 +14,18 @@ QStringList FilesIn(const QString& folder);
 // An 80 x 60 picture of one colour.
 bool PutPicture(const QString& path, QRgb colour, const char* format = "BMP");
 
+// An environment variable set (or unset, given a null value) while this lives.
+class EnvAt {
+public:
+    EnvAt(const char* name, const QString& value);
+    ~EnvAt();
+
+private:
+    const char* name_;
+    const QByteArray old_;
+    const bool had_;
+};
+
 // A main window in a temporary program folder (with an empty PICS folder),
 // or in the program folder given, answered by a scripted platform. The
 // start-up sequence runs at once unless asked not to; the background timer is

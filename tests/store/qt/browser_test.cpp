@@ -7,27 +7,6 @@
 #include "store/qt/BrowserLists.h"
 #include "support/FormFixture.h"
 
-namespace {
-
-// HOME and the user-dirs file are read where the test points them.
-class HomeAt {
-public:
-    explicit HomeAt(const QString& home)
-        : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")), hadConfig_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
-        qputenv("HOME", home.toLocal8Bit());
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-    ~HomeAt() {
-        qputenv("HOME", home_);
-        if (hadConfig_) qputenv("XDG_CONFIG_HOME", config_);
-    }
-
-private:
-    QByteArray home_, config_;
-    bool hadConfig_;
-};
-
-} // namespace
 
 class BrowserTest : public QObject {
     Q_OBJECT
@@ -42,17 +21,14 @@ private slots:
             if (row.home) QVERIFY(QDir().mkpath(home));
             if (row.desktop) QVERIFY(QDir().mkpath(home + "/Desktop"));
             FormFixture f;
-            const HomeAt at(home);
+            // HOME and the user-dirs file are read where the test points them.
+            const EnvAt atHome("HOME", home), noConfig("XDG_CONFIG_HOME", QString());
             f.form().ShowDesktopFolder();
-            if (row.shown) {
-                QCOMPARE(f.form().Dir1->path(), home + row.shown);
-                QVERIFY(f.platform().messages.isEmpty());
-            } else {
-                QCOMPARE(f.form().Dir1->path(), f.picsFolder());
-                QCOMPARE(f.platform().messages.size(), 1);
-                QCOMPARE(f.platform().messages[0].title, QString("Warning - Shortcut to Desktop"));
-                QCOMPARE(f.platform().messages[0].text, "Can't find Windows Desktop.\r\n" + home + "/Desktop/");
-            }
+            QCOMPARE(f.form().Dir1->path(), row.shown ? home + row.shown : f.picsFolder());
+            QCOMPARE(f.platform().messages.size(), row.shown ? 0 : 1);
+            if (!row.shown)
+                QCOMPARE(f.platform().messages[0].title + "|" + f.platform().messages[0].text,
+                         "Warning - Shortcut to Desktop|Can't find Windows Desktop.\r\n" + home + "/Desktop/");
         }
     }
 

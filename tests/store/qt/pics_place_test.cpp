@@ -13,14 +13,6 @@ namespace {
 bool MakeReadOnly(const QString& folder) { return ::chmod(QFile::encodeName(folder).constData(), 0555) == 0; }
 void MakeWritable(const QString& folder) { ::chmod(QFile::encodeName(folder).constData(), 0755); }
 
-// XDG_DATA_HOME pointed at a test folder while it lives.
-struct DataHomeAt {
-    const QByteArray old = qgetenv("XDG_DATA_HOME");
-    const bool had = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-    explicit DataHomeAt(const QString& folder) { qputenv("XDG_DATA_HOME", QFile::encodeName(folder)); }
-    ~DataHomeAt() { had ? void(qputenv("XDG_DATA_HOME", old)) : void(qunsetenv("XDG_DATA_HOME")); }
-};
-
 // An installed program's folders: bin/ and the sample works under share/.
 // The install test hands over a real installation's bin folder.
 struct Installed {
@@ -121,7 +113,7 @@ private slots:
     void installedProgramKeepsWorksInTheUserDataFolder() {
         const Installed installed;
         QTemporaryDir home;
-        const DataHomeAt at(home.path());
+        const EnvAt at("XDG_DATA_HOME", home.path());
         const QString pics = home.path() + "/Tint-Rolla/PICS";
         QStringList binBefore = QDir(installed.bin).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         {
@@ -156,7 +148,7 @@ private slots:
         const Installed installed;
         QTemporaryDir home;
         QVERIFY(MakeReadOnly(home.path()));
-        const DataHomeAt at(home.path());
+        const EnvAt at("XDG_DATA_HOME", home.path());
         FormFixture s(true, installed.bin);
         MakeWritable(home.path());
         const QString pics = home.path() + "/Tint-Rolla/PICS";
