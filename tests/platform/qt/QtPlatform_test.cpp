@@ -33,9 +33,8 @@ int LinesBroken(const QLabel& label, const QString& text) {
 }
 
 int LongestLine(const QLabel& label, const QString& text) {
-    const QFontMetrics fm(label.font());
     int longest = 0;
-    for (const QString& line : text.split('\n')) longest = std::max(longest, fm.horizontalAdvance(line));
+    for (const QString& line : text.split('\n')) longest = std::max(longest, QFontMetrics(label.font()).horizontalAdvance(line));
     return longest;
 }
 
@@ -81,12 +80,12 @@ private slots:
                 && dialog.height() >= std::min(24 * fm.lineSpacing(), screen.height() * 2 / 3));
         QVERIFY(dialog.width() <= std::max(screen.width(), dialog.minimumSizeHint().width()));   // only its controls may need more
         QCOMPARE(dialog.viewMode(), QFileDialog::Detail);
+        QVERIFY(!dialog.testOption(QFileDialog::DontUseNativeDialog));   // the desktop's own dialog where there is one
+        // Qt's own dialog shows a long name whole.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         platform::PrepareFileDialog(dialog);
         const auto* files = dialog.findChild<QTreeView*>("treeView");
-        QVERIFY(files && files->header()->sectionSize(0) >= fm.horizontalAdvance(QString(40, 'n')));   // a long name
-        dialog.setOption(QFileDialog::DontUseNativeDialog, false);
-        QVERIFY(!dialog.testOption(QFileDialog::DontUseNativeDialog));   // the desktop's own dialog where there is one
+        QVERIFY(files && files->header()->sectionSize(0) >= fm.horizontalAdvance(QString(40, 'n')));
     }
 };
 

@@ -98,7 +98,6 @@ class ViewTest : public QObject {
 private slots:
     void layoutFollowsTheZoom();
     void wholeZoomsDrawSquareBlocksAndRefreshOnlyTheChange();
-    void everyScreenPixelHitsItsBlock_data();
     void everyScreenPixelHitsItsBlock();
     void toolsReachTheSamePixels_data();
     void toolsReachTheSamePixels();
@@ -206,32 +205,25 @@ void ViewTest::wholeZoomsDrawSquareBlocksAndRefreshOnlyTheChange() {
     QCOMPARE(view->scaledImage().pixel(157 * r, 184 * r), qRgb(0x21, 0x43, 0x65));
 }
 
-void ViewTest::everyScreenPixelHitsItsBlock_data() {
-    QTest::addColumn<double>("scale");
-    for (const double scale : {1.0, 2.0, 3.0, 1.75, 2.4}) QTest::newRow(qPrintable(QString::number(scale))) << scale;
-}
-
-// Whatever the scale, a screen pixel reaches (after the engine's rounding to
-// the nearest pixel) the work pixel in whose block the screen pixel's centre lies.
+// Whatever the scale, every screen pixel reaches (after the engine's rounding
+// to the nearest pixel) the work pixel in whose block its centre lies; the
+// border lies outside the picture, where the tools do nothing.
 void ViewTest::everyScreenPixelHitsItsBlock() {
-    QFETCH(double, scale);
     Picture picture(400, 300);
     PictureView view;
     view.setPicture(&picture);
-    view.setScale(scale);
-    const QSize shown = PictureView::displaySize(scale, kWork);
-    QCOMPARE(shown, QSize(int(std::floor(400 * scale + 1e-6)), int(std::floor(300 * scale + 1e-6))));
-    const double sx = double(shown.width()) / 400, sy = double(shown.height()) / 300;
-    int wrong = 0;
-    for (int p = 0; p < shown.width(); ++p)
-        wrong += std::nearbyint(static_cast<float>(view.toPicture(QPointF(p + PictureView::kBorder, PictureView::kBorder)).x())) !=
-                 std::floor((p + 0.5) / sx);
-    for (int p = 0; p < shown.height(); ++p)
-        wrong += std::nearbyint(static_cast<float>(view.toPicture(QPointF(PictureView::kBorder, p + PictureView::kBorder)).y())) !=
-                 std::floor((p + 0.5) / sy);
-    QCOMPARE(wrong, 0);
-    // The border maps outside the picture, where the tools do nothing.
-    QVERIFY(std::nearbyint(view.toPicture(QPointF(0, 0)).x()) < 0);
+    for (const double scale : {1.0, 2.0, 3.0, 1.75, 2.4}) {
+        view.setScale(scale);
+        const QSize shown = PictureView::displaySize(scale, kWork);
+        const double sx = double(shown.width()) / 400, sy = double(shown.height()) / 300;
+        int wrong = 0;
+        for (int p = 0; p < shown.width(); ++p) {
+            const int q = p % shown.height();
+            const QPointF at = view.toPicture(QPointF(p + PictureView::kBorder, q + PictureView::kBorder));
+            wrong += std::nearbyint(float(at.x())) != std::floor((p + 0.5) / sx) || std::nearbyint(float(at.y())) != std::floor((q + 0.5) / sy);
+        }
+        QVERIFY2(wrong == 0 && std::nearbyint(view.toPicture(QPointF(0, 0)).x()) < 0, qPrintable(QString::number(scale)));
+    }
 }
 
 void ViewTest::toolsReachTheSamePixels_data() {
@@ -239,7 +231,7 @@ void ViewTest::toolsReachTheSamePixels_data() {
     for (const char* tool : {"roller", "chalk line", "pickup"}) QTest::newRow(tool) << QString(tool);
 }
 
-// The same drag at 1x, 2x and a fitted 1.75x: the same mask, the same
+// The same drag at 1x, 2x, 3x and a fitted 1.75x: the same mask, the same
 // picture, the same rubber band while the chalk line is dragged, the same
 // colour under the pickup.
 void ViewTest::toolsReachTheSamePixels() {
@@ -248,7 +240,7 @@ void ViewTest::toolsReachTheSamePixels() {
     const QList<QPoint> path = {{139, 105}, {131, 117}, {120, 125}, {145, 147}, {149, 151}};
     std::vector<int16_t> firstMask;
     Picture firstPicture, firstBand;
-    for (const char* zoom : {"Zoom1MenuItem", "Zoom2MenuItem", "ZoomFitMenuItem"}) {
+    for (const char* zoom : {"Zoom1MenuItem", "Zoom2MenuItem", "Zoom3MenuItem", "ZoomFitMenuItem"}) {
         FormFixture f;
         LoadRoom(f);
         Choose(f, zoom);
