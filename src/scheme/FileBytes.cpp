@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "store/Paths.h"
+#include "store/SafeFile.h"
+
 namespace FileBytes {
 
 namespace {
@@ -25,17 +28,6 @@ struct Fd {
         if (fd >= 0) ::close(fd);
     }
 };
-
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -69,7 +61,9 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes, size_t maxBy
 }
 
 bool CommitFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& problem) {
-    std::string temp = path + ".XXXXXX";
+    // Named as the program's other drafts, so that one a crash leaves in
+    // the works folder is swept at the next start.
+    std::string temp = store::InFolder(store::FolderOf(path), ".~" + store::FileNameOf(path) + ".XXXXXX");
     Fd file;
     file.fd = ::mkstemp(temp.data());
     if (file.fd < 0) {
@@ -87,8 +81,8 @@ bool CommitFile(const std::string& path, const std::vector<uint8_t>& bytes, std:
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    bool ok = ::fchmod(file.fd, mode) == 0 && WriteAll(file.fd, bytes.data(), bytes.size()) && ::fsync(file.fd) == 0;
-    int err = ok ? 0 : errno;
+    int err = ::fchmod(file.fd, mode) == 0 ? store::WriteAllAndSync(file.fd, bytes.data(), bytes.size()) : errno;
+    bool ok = err == 0;
     const int fd = file.fd;
     file.fd = -1;
     if (::close(fd) != 0 && ok) {

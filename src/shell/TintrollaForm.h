@@ -146,9 +146,9 @@ public:
     bool ReadColorScheme(const QString& path, bool showMessage = true, QString* problem = nullptr);
     // Writes the twelve boxes to the scheme file that belongs to `path`,
     // replacing an old file only once the new one is complete, and sets
-    // SchemeFileName to it. On failure: false, "Error - Save Colour Scheme"
-    // unless `showMessage` is false, the reason in `problem` when given.
-    bool WriteColorScheme(const QString& path, bool showMessage = true, QString* problem = nullptr);
+    // SchemeFileName to it. On failure: false after "Error - Save Colour
+    // Scheme" with the reason.
+    bool WriteColorScheme(const QString& path);
 
     // --- Picture store (store/qt/TintrollaForm_Browser.cpp, _Open.cpp, _Save.cpp) ---
     void buildBrowser();

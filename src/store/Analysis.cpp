@@ -10,8 +10,6 @@ namespace store {
 
 namespace {
 
-int32_t Nearest(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
-
 // The hue wave's two factors: the sine part of a hue and the luminance
 // factor close to 1, each formed exactly as HueWave forms it.
 double WaveOfHue(double hue) { return std::sin(hue / 256 * 360 * 3.14159 / 180) * 127 + 128; }
@@ -26,8 +24,8 @@ struct AnalysisTables {
     std::array<double, 256> lumaRed{}, lumaGreen{}, lumaBlue{};
     std::array<double, 256> waveHue{}, waveLum{};
     AnalysisTables() {
-        for (int s = 0; s <= 3 * 255; ++s) mean3[static_cast<size_t>(s)] = Nearest(s / 3.0);
-        for (int s = 0; s <= 2 * 255; ++s) mean2[static_cast<size_t>(s)] = Nearest(s / 2.0);
+        for (int s = 0; s <= 3 * 255; ++s) mean3[static_cast<size_t>(s)] = nearest::Int(s / 3.0);
+        for (int s = 0; s <= 2 * 255; ++s) mean2[static_cast<size_t>(s)] = nearest::Int(s / 2.0);
         for (int v = 0; v < 256; ++v) {
             const auto i = static_cast<size_t>(v);
             lumaGreen[i] = v * 0.5882;
@@ -141,7 +139,7 @@ bool ApplyContrastStep(Workspace& ws, const PhotoAverages& averages, const std::
 } // namespace
 
 int32_t HueWave(float hue, float lum) {
-    return Nearest(WaveOfHue(static_cast<double>(hue)) * WaveFactor(static_cast<double>(lum)));
+    return nearest::Int(WaveOfHue(static_cast<double>(hue)) * WaveFactor(static_cast<double>(lum)));
 }
 
 bool AnalysePhoto(Workspace& ws, const std::function<bool()>& yieldAndContinue, PhotoAverages* averages) {
@@ -177,7 +175,7 @@ bool AnalysePhoto(Workspace& ws, const std::function<bool()>& yieldAndContinue, 
 
     const double count = sums.count;
     ws.RefLum = static_cast<float>(std::floor(static_cast<double>(sums.refLum) / count));
-    const PhotoAverages result{sums.count, Nearest(sums.red / count), Nearest(sums.green / count), Nearest(sums.blue / count)};
+    const PhotoAverages result{sums.count, nearest::Int(sums.red / count), nearest::Int(sums.green / count), nearest::Int(sums.blue / count)};
     ws.StrokeNumber = 0;
     ws.UndoEnabled = false;
     ws.RedoEnabled = false;

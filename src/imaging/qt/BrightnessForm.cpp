@@ -96,8 +96,8 @@ void BrightnessForm::OKbutton_Click() {
     const BrightnessContrast::Transform t(preview_.measurement(), BrightnessScroll->value(), ContrastScroll->value());
     // The adjusted photo sweeps down the work picture, over the paint for the moment.
     const bool applied = BrightnessContrast::Apply(ws, t, AdjustPaintedAreasCheckbox->isChecked(), [this] {
-        owner_.Picture1->refresh();
-        owner_.Picture1->repaint();
+        // Only the rows changed since the last step are drawn now.
+        if (const QRect changed = owner_.Picture1->refresh(); !changed.isEmpty()) owner_.Picture1->repaint(changed);
     });
     if (applied) owner_.RefreshMenuItem_Click();
     unsetCursor();

@@ -45,19 +45,16 @@ bool TintrollaForm::ReadColorScheme(const QString& path, bool showMessage, QStri
     return false;
 }
 
-bool TintrollaForm::WriteColorScheme(const QString& path, bool showMessage, QString* problem) {
+bool TintrollaForm::WriteColorScheme(const QString& path) {
     const std::string schemePath = SchemeFile::SchemePath(LocalPath(path));
     std::string reason;
     if (SchemeFile::Write(schemePath, workspace().Boxes, reason)) {
         SchemeFileName = FromLocalPath(schemePath);
         return true;
     }
-    const QString why = QString::fromStdString(reason);
-    if (problem) *problem = why;
-    if (showMessage)
-        Ask(QStringLiteral("Error - Save Colour Scheme"),
-            QStringLiteral("The colour scheme could not be saved to\n%1\n\n%2").arg(FromLocalPath(schemePath), why),
-            platform::Buttons::Ok, platform::Icon::Critical);
+    Ask(QStringLiteral("Error - Save Colour Scheme"),
+        QStringLiteral("The colour scheme could not be saved to\n%1\n\n%2").arg(FromLocalPath(schemePath), QString::fromStdString(reason)),
+        platform::Buttons::Ok, platform::Icon::Critical);
     return false;
 }
 
