@@ -111,18 +111,9 @@ private:
     // The colour RecolorPixel draws for a luma, under the drawing colour.
     int32_t RecolorValue(int32_t lum);
     // For a run of RecolorPixel under one drawing colour: the cache is made
-    // to hold that colour's results first, then each pixel needs no check.
+    // to hold that colour's results first, then a pixel whose luma has its
+    // result there needs no other check.
     void PrepareRecolor();
-    void RecolorPrepared(int x, int y) {
-        if (!ws_.Picture1.contains(x, y)) return;
-        const int32_t lum = ws_.Luma(x, y);
-        const auto idx = static_cast<size_t>(lum);
-        if (idx < 256 && cache_.stamp[idx] == cache_.generation)
-            ws_.Picture1.setPixel(x, y, cache_.color[idx]);
-        else
-            ws_.Picture1.setPixel(x, y, RecolorValue(lum));
-        ws_.PictureModified = true;
-    }
 
     Workspace& ws_;
     PaintHost& host_;

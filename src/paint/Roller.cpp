@@ -11,174 +11,300 @@ namespace {
 constexpr int kWideRings = 20;
 constexpr int kNarrowRings = 5;
 constexpr int kMismatchesAllowed = 1;
-constexpr size_t P = Workspace::kPlaneSize;
+constexpr int W = Workspace::kMaskWidth;
 
 // Lanes of plain IEEE arithmetic: each lane is rounded exactly as the same
-// operation on one value would be, so the results are the scalar ones.
-using Float4 = float __attribute__((vector_size(16)));
-using Double4 = double __attribute__((vector_size(32)));
-using Int4 = int32_t __attribute__((vector_size(16)));
+// operation on one value would be, so the results are the scalar ones. The
+// six planes go in three pairs of doubles, which hold every int32 exactly.
 using Float2 = float __attribute__((vector_size(8)));
 using Double2 = double __attribute__((vector_size(16)));
-using Int2 = int32_t __attribute__((vector_size(8)));
+using Double4 = double __attribute__((vector_size(32)));
+using Int4 = int32_t __attribute__((vector_size(16)));
+using UInt4 = uint32_t __attribute__((vector_size(16)));
+using Long2 = int64_t __attribute__((vector_size(16)));
 
-// float(n / divisor) per lane, the quotient rounded to double first. Each
-// accepted pixel waits for the one before, so the quotient is taken as the
-// product by the reciprocal, which lies within two units in the last place
-// of the true double quotient; when the products a little below and a little
-// above it round to the same float, so does the true quotient (rounding
-// never goes backwards). Otherwise the lanes are divided.
-template <typename F, typename D>
-[[gnu::noinline]] F DividedLanes(const D& n, double divisor) {
-    return __builtin_convertvector(n / divisor, F);
+template <typename To, typename From>
+inline To Bits(const From& v) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &v, sizeof to);
+    return to;
 }
 
-template <typename F, typename D>
-inline F QuotientLanes(const D& n, double divisor, double reciprocal) {
-    const D q = n * reciprocal;
-    const F below = __builtin_convertvector(q * (1.0 - 0x1p-50), F);
-    const F above = __builtin_convertvector(q * (1.0 + 0x1p-50), F);
-    const F result = __builtin_convertvector(q, F);
-    uint64_t a[sizeof(F) / 8], b[sizeof(F) / 8];
-    std::memcpy(a, &below, sizeof a);
-    std::memcpy(b, &above, sizeof b);
-    bool same = true;
-    for (size_t i = 0; i < sizeof(F) / 8; ++i) same = same && a[i] == b[i];
-    if (!same) [[unlikely]] return DividedLanes<F>(n, divisor);
-    return result;
+// One pixel's six planes as three pairs of doubles, and whether every one
+// of them is a byte.
+struct Pixel {
+    Double2 p01, p23, p45;
+    bool bytes;
+};
+inline Pixel Load(const int32_t* v) {
+    // Planes 0..3 and 2..5: two loads of four (in this form the compiler
+    // keeps the conversion in vector registers).
+    Int4 a, b;
+    std::memcpy(&a, v, sizeof a);
+    std::memcpy(&b, v + 2, sizeof b);
+    const Double4 da = __builtin_convertvector(a, Double4), db = __builtin_convertvector(b, Double4);
+    const Int4 high = (a | b) & ~0xFF;
+    return {__builtin_shufflevector(da, da, 0, 1), __builtin_shufflevector(da, da, 2, 3),
+            __builtin_shufflevector(db, db, 2, 3),
+            Bits<Long2>(high | __builtin_shufflevector(high, high, 2, 3, 0, 1))[0] == 0};
 }
 
-// The window [low, high] around each lane's match value taken to the nearest
-// whole number (ties to even; see imaging/Nearest.h), clipped to 0..255.
-template <typename F, typename I>
-inline void WindowLanes(F match, I tolerance, I& low, I& high) {
-    const I m = __builtin_convertvector((match + 12582912.0f) - 12582912.0f, I);
-    low = m > tolerance ? m - tolerance : 0;
-    high = m < 255 - tolerance ? m + tolerance : 255;
+// The match colour moves by float((m x weight + v) / (weight + 1)), one
+// accepted pixel after another, so the quotient is taken as the product by
+// the reciprocal: it lies within three units in the last place of the true
+// double quotient. Only a double near a point halfway between two floats
+// could then round to another float than the true quotient, so those (and
+// values too small for normal floats) are divided after all. The test reads
+// the double's bits as two 32-bit halves: the low half holds the 29 bits
+// below float precision, the high half the exponent.
+struct Quotient {
+    UInt4 mask{0x1FFFFFFF, 0x7FF00000, 0x1FFFFFFF, 0x7FF00000};
+    // Low half: 2^28 - 8 (eight units below halfway) moves to INT_MIN.
+    // High half: exponents 1..(1023 - 126) move to INT_MIN onward, zero stays positive.
+    UInt4 shift{0x70000008, 0x7FF00000, 0x70000008, 0x7FF00000};
+    Int4 limit{INT32_MIN + 16, static_cast<int32_t>(0xB8100000u), INT32_MIN + 16, static_cast<int32_t>(0xB8100000u)};
+    // Every quotient is divided when the reciprocal cannot stand in at all.
+    void AlwaysDivide() { limit = Int4{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}; }
+    Int4 Near(Double2 q) const { return Bits<Int4>((Bits<UInt4>(q) & mask) + shift) < limit; }
+};
+
+[[gnu::noinline]] Float2 Divided(Double2 s, Double2 divisor) { return __builtin_convertvector(s / divisor, Float2); }
+
+// float(v) as a double.
+inline Double2 Single(Float2 f) { return __builtin_convertvector(f, Double2); }
+
+// Lanes -1 where |v - n| > t, as 32-bit halves.
+inline Int4 Outside(Double2 v, Double2 n, Double2 t) {
+    const Long2 magnitude{INT64_MAX, INT64_MAX};
+    const Long2 far = t < Bits<Double2>(Bits<Long2>(v - n) & magnitude);
+    return Bits<Int4>(far);
 }
 
 } // namespace
 
-// One roller application's working state: the match colour and its
-// tolerance windows as lanes kept at hand, written back to the workspace
-// when the walk ends.
+// What moves while the roller walks: the match colour (floats held as
+// doubles) and each value taken to the nearest whole number (ties to even,
+// see imaging/Nearest.h). Kept small so that it lives in registers.
+struct Match {
+    Double2 m01, m23, m45;
+    Double2 n01, n23, n45;
+};
+struct Box {
+    int left, top, right, bottom;
+    bool recolored;
+};
+
+// One roller application: what stays fixed while it walks, and the walk.
 struct PaintEngine::Walk {
     PaintEngine& e;
     Workspace& ws;
     int16_t* stroke;
     int16_t* color;
     const int32_t* planes;
+    const int32_t* luma;
+    int32_t* picture;
+    int pictureWidth;
     int lastX, lastY;
     int16_t box;
     int32_t strokeNumber;
     bool protect;
-    double weight, divisor, reciprocal;
-    Float4 m4;
-    Float2 m2;
-    Int4 t4, low4, high4;
-    Int2 t2, low2, high2;
+    // Every pixel of the walk lies on Picture1.
+    bool onPicture;
+    Double2 weight, divisor, reciprocal;
+    Double2 t01, t23, t45;  // tolerances
+    Quotient quotient;
 
     explicit Walk(PaintEngine& engine)
         : e(engine), ws(engine.ws_), stroke(ws.PaintMask.data()), color(stroke + Workspace::kMaskPlane),
-          planes(ws.PixelPlanes.data()), lastX(engine.maxX()), lastY(engine.maxY()), box(ws.CurrentColor),
-          strokeNumber(ws.StrokeNumber), protect(ws.ProtectPaint), weight(ws.MatchWeight), divisor(weight + 1.0),
-          reciprocal(1.0 / divisor) {
-        std::memcpy(&m4, ws.MatchColor.data(), sizeof m4);
-        std::memcpy(&m2, ws.MatchColor.data() + 4, sizeof m2);
-        std::memcpy(&t4, ws.PlaneTolerance.data(), sizeof t4);
-        std::memcpy(&t2, ws.PlaneTolerance.data() + 4, sizeof t2);
-        WindowLanes(m4, t4, low4, high4);
-        WindowLanes(m2, t2, low2, high2);
+          planes(ws.PixelPlanes.data()), luma(ws.PixelLuma.data()), picture(ws.Picture1.data()),
+          pictureWidth(ws.Picture1.width()), lastX(engine.maxX()), lastY(engine.maxY()), box(ws.CurrentColor),
+          strokeNumber(ws.StrokeNumber), protect(ws.ProtectPaint),
+          onPicture(lastX < ws.Picture1.width() && lastY < ws.Picture1.height()) {
+        const double w = ws.MatchWeight;
+        weight = Double2{w, w};
+        divisor = weight + 1.0;
+        reciprocal = 1.0 / divisor;
+        if (!(std::fabs(divisor[0]) >= 1.0)) quotient.AlwaysDivide();
+        const auto& t = ws.PlaneTolerance;
+        t01 = Double2{static_cast<double>(t[0]), static_cast<double>(t[1])};
+        t23 = Double2{static_cast<double>(t[2]), static_cast<double>(t[3])};
+        t45 = Double2{static_cast<double>(t[4]), static_cast<double>(t[5])};
         e.PrepareRecolor();
     }
-    ~Walk() {
-        std::memcpy(ws.MatchColor.data(), &m4, sizeof m4);
-        std::memcpy(ws.MatchColor.data() + 4, &m2, sizeof m2);
+
+    static Double2 Nearest(Double2 m) {
+        constexpr double kShift = 6755399441055744.0;  // 1.5 x 2^52
+        return (m + kShift) - kShift;
+    }
+    [[gnu::always_inline]] static void Windows(Match& m) {
+        m.n01 = Nearest(m.m01);
+        m.n23 = Nearest(m.m23);
+        m.n45 = Nearest(m.m45);
+    }
+
+    // A plane misses when it lies outside the window around the nearest
+    // whole match value n: from n > t ? n - t : 0 up to n < 255 - t ? n + t : 255.
+    // For a byte that is |v - n| > t.
+    [[gnu::noinline]] static int Mismatches(const int32_t* v, const std::array<int32_t, 6>& tolerance, Double2 n01,
+                                            Double2 n23, Double2 n45) {
+        const double n[6] = {n01[0], n01[1], n23[0], n23[1], n45[0], n45[1]};
+        int mismatches = 0;
+        for (int i = 0; i < 6; ++i) {
+            const auto m = static_cast<int32_t>(n[i]);
+            const int32_t t = tolerance[static_cast<size_t>(i)];
+            const int32_t low = m > t ? m - t : 0;
+            const int32_t high = m < 255 - t ? m + t : 255;
+            if (v[i] < low || v[i] > high) ++mismatches;
+        }
+        return mismatches;
+    }
+
+    Match Start() const {
+        const auto& c = ws.MatchColor;
+        Match m;
+        m.m01 = Single(Float2{c[0], c[1]});
+        m.m23 = Single(Float2{c[2], c[3]});
+        m.m45 = Single(Float2{c[4], c[5]});
+        Windows(m);
+        return m;
+    }
+    void Finish(const Match& m) const {
+        ws.MatchColor = {static_cast<float>(m.m01[0]), static_cast<float>(m.m01[1]), static_cast<float>(m.m23[0]),
+                         static_cast<float>(m.m23[1]), static_cast<float>(m.m45[0]), static_cast<float>(m.m45[1])};
     }
 
     // m = float((m x weight + plane) / (weight + 1)) per plane, in double.
-    void Pull(const Int4& v4, const Int2& v2) {
-        m4 = QuotientLanes<Float4>(__builtin_convertvector(m4, Double4) * weight + __builtin_convertvector(v4, Double4),
-                                   divisor, reciprocal);
-        m2 = QuotientLanes<Float2>(__builtin_convertvector(m2, Double2) * weight + __builtin_convertvector(v2, Double2),
-                                   divisor, reciprocal);
-        WindowLanes(m4, t4, low4, high4);
-        WindowLanes(m2, t2, low2, high2);
+    [[gnu::always_inline]] void Pull(Match& m, const Pixel& v) const {
+        const Double2 s01 = m.m01 * weight + v.p01;
+        const Double2 s23 = m.m23 * weight + v.p23;
+        const Double2 s45 = m.m45 * weight + v.p45;
+        const Double2 q01 = s01 * reciprocal, q23 = s23 * reciprocal, q45 = s45 * reciprocal;
+        const Int4 near = quotient.Near(q01) | quotient.Near(q23) | quotient.Near(q45);
+        if (Bits<Long2>(near | __builtin_shufflevector(near, near, 2, 3, 0, 1))[0] != 0) [[unlikely]] {
+            m.m01 = Single(Divided(s01, divisor));
+            m.m23 = Single(Divided(s23, divisor));
+            m.m45 = Single(Divided(s45, divisor));
+        } else {
+            m.m01 = Single(__builtin_convertvector(q01, Float2));
+            m.m23 = Single(__builtin_convertvector(q23, Float2));
+            m.m45 = Single(__builtin_convertvector(q45, Float2));
+        }
+        Windows(m);
     }
 
     bool PaintedWithBox(int n) const { return color[n] == box && stroke[n] > 0; }
 
-    // PaintPixel for a pixel on the picture.
-    [[gnu::always_inline]] bool Try(int x, int y) {
-        const int at = x + Workspace::kMaskWidth * y;
+    // PaintPixel for a pixel on the picture; Clear: its four neighbours are
+    // on the picture too.
+    template <bool Clear>
+    [[gnu::always_inline]] bool Try(Match& m, Box& b, int x, int y) const {
+        const int at = x + W * y;
         const int16_t own = stroke[at];
-        const int32_t* plane = planes + x + Workspace::kPlaneWidth * y;
+        const int32_t* p = planes + (x + Workspace::kPlaneWidth * y) * Workspace::kPlaneCount;
+        const Pixel v = Load(p);
         if (own > 0 && protect) {
             // Paint of this very stroke still steers the match colour.
-            if (own == strokeNumber) Pull(Int4{plane[0], plane[P], plane[2 * P], plane[3 * P]}, Int2{plane[4 * P], plane[5 * P]});
+            if (own == strokeNumber) Pull(m, v);
             return false;
         }
         // Chalk pixels hold the negative box index and so never pass on paint.
-        const bool touches = (x > 0 && PaintedWithBox(at - 1)) || (x < lastX && PaintedWithBox(at + 1)) ||
-                             (y > 0 && PaintedWithBox(at - Workspace::kMaskWidth)) ||
-                             (y < lastY && PaintedWithBox(at + Workspace::kMaskWidth));
+        const bool touches = ((Clear || x > 0) && PaintedWithBox(at - 1)) ||
+                             ((Clear || x < lastX) && PaintedWithBox(at + 1)) ||
+                             ((Clear || y > 0) && PaintedWithBox(at - W)) ||
+                             ((Clear || y < lastY) && PaintedWithBox(at + W));
         if (!touches) return false;
 
-        const Int4 v4{plane[0], plane[P], plane[2 * P], plane[3 * P]};
-        const Int2 v2{plane[4 * P], plane[5 * P]};
-        const Int4 out4 = (v4 < low4) | (v4 > high4);
-        const Int2 out2 = (v2 < low2) | (v2 > high2);
-        const int mismatches = -(out4[0] + out4[1] + out4[2] + out4[3] + out2[0] + out2[1]);
-        if (mismatches > kMismatchesAllowed) return false;
+        if (v.bytes) [[likely]] {
+            const Int4 out = Outside(v.p01, m.n01, t01) + Outside(v.p23, m.n23, t23) + Outside(v.p45, m.n45, t45);
+            // Lane 0 of the sum counts the low lanes of the pairs, lane 2 the high ones.
+            if (-(out + __builtin_shufflevector(out, out, 2, 3, 0, 1))[0] > kMismatchesAllowed) return false;
+        } else if (Mismatches(p, ws.PlaneTolerance, m.n01, m.n23, m.n45) > kMismatchesAllowed) {
+            return false;
+        }
 
         stroke[at] = static_cast<int16_t>(strokeNumber);
         color[at] = box;
-        Pull(v4, v2);
-        e.RecolorPrepared(x, y);
-        if (x < ws.StrokeLeft) ws.StrokeLeft = static_cast<int16_t>(x);
-        if (x > ws.StrokeRight) ws.StrokeRight = static_cast<int16_t>(x);
-        if (y < ws.StrokeTop) ws.StrokeTop = static_cast<int16_t>(y);
-        if (y > ws.StrokeBottom) ws.StrokeBottom = static_cast<int16_t>(y);
+        Pull(m, v);
+        if (onPicture || ws.Picture1.contains(x, y)) {
+            Recolor(x, y);
+            b.recolored = true;
+        }
+        b.left = x < b.left ? x : b.left;
+        b.right = x > b.right ? x : b.right;
+        b.top = y < b.top ? y : b.top;
+        b.bottom = y > b.bottom ? y : b.bottom;
         return true;
     }
-    void TryInside(int x, int y) {
-        if (x >= 0 && y >= 0 && x <= lastX && y <= lastY) Try(x, y);
+
+    [[gnu::always_inline]] void Recolor(int x, int y) const {
+        const int32_t lum = luma[x + Workspace::kPlaneWidth * y];
+        const auto idx = static_cast<size_t>(lum);
+        const PaintEngine::RecolorCache& cache = e.cache_;
+        picture[x + pictureWidth * y] =
+            idx < 256 && cache.stamp[idx] == cache.generation ? cache.color[idx] : e.RecolorValue(lum);
+    }
+
+    // One ring, clockwise from the top-left corner; corners come twice.
+    template <bool Clear>
+    [[gnu::always_inline]] void Ring(Match& m, Box& b, int l, int t, int r, int bottom) const {
+        for (int i = l; i <= r; ++i) Try<Clear>(m, b, i, t);
+        for (int j = t; j <= bottom; ++j) Try<Clear>(m, b, r, j);
+        for (int i = r; i >= l; --i) Try<Clear>(m, b, i, bottom);
+        for (int j = bottom; j >= t; --j) Try<Clear>(m, b, l, j);
+    }
+    // Around a centre off the picture an edge may lie outside it.
+    [[gnu::always_inline]] void ClippedRing(Match& m, Box& b, int l, int t, int r, int bottom) const {
+        auto inside = [&](int i, int j) { return i >= 0 && j >= 0 && i <= lastX && j <= lastY; };
+        for (int i = l; i <= r; ++i) if (inside(i, t)) Try<false>(m, b, i, t);
+        for (int j = t; j <= bottom; ++j) if (inside(r, j)) Try<false>(m, b, r, j);
+        for (int i = r; i >= l; --i) if (inside(i, bottom)) Try<false>(m, b, i, bottom);
+        for (int j = bottom; j >= t; --j) if (inside(l, j)) Try<false>(m, b, l, j);
+    }
+
+    Box StartBox() const { return {ws.StrokeLeft, ws.StrokeTop, ws.StrokeRight, ws.StrokeBottom, false}; }
+    void Finish(const Box& b) const {
+        ws.StrokeLeft = static_cast<int16_t>(b.left);
+        ws.StrokeTop = static_cast<int16_t>(b.top);
+        ws.StrokeRight = static_cast<int16_t>(b.right);
+        ws.StrokeBottom = static_cast<int16_t>(b.bottom);
+        if (b.recolored) ws.PictureModified = true;
     }
 };
 
 void PaintEngine::RollerAt(int x, int y) {
-    {
-        Walk walk(*this);
-        const int rings = ws_.WideRoller ? kWideRings : kNarrowRings;
-        const int lastX = walk.lastX, lastY = walk.lastY;
-        // With the centre on the picture every clamped ring lies on it.
-        const bool inside = Inside(x, y);
-        int left = x, right = x, top = y, bottom = y;
-        for (int ring = 1; ring <= rings; ++ring) {
-            left = left - 1 < 0 ? 0 : left - 1;
-            right = right + 1 > lastX ? lastX : right + 1;
-            top = top - 1 < 0 ? 0 : top - 1;
-            bottom = bottom + 1 > lastY ? lastY : bottom + 1;
-            // Clockwise from the top-left corner; corners come twice.
-            if (inside) {
-                for (int i = left; i <= right; ++i) walk.Try(i, top);
-                for (int j = top; j <= bottom; ++j) walk.Try(right, j);
-                for (int i = right; i >= left; --i) walk.Try(i, bottom);
-                for (int j = bottom; j >= top; --j) walk.Try(left, j);
-            } else {
-                // Around a centre off the picture an edge may lie outside it.
-                for (int i = left; i <= right; ++i) walk.TryInside(i, top);
-                for (int j = top; j <= bottom; ++j) walk.TryInside(right, j);
-                for (int i = right; i >= left; --i) walk.TryInside(i, bottom);
-                for (int j = bottom; j >= top; --j) walk.TryInside(left, j);
-            }
-        }
+    const Walk walk(*this);
+    Match m = walk.Start();
+    Box b = walk.StartBox();
+    const int rings = ws_.WideRoller ? kWideRings : kNarrowRings;
+    const int lastX = walk.lastX, lastY = walk.lastY;
+    // With the centre on the picture every clamped ring lies on it.
+    const bool inside = Inside(x, y);
+    int left = x, right = x, top = y, bottom = y;
+    for (int ring = 1; ring <= rings; ++ring) {
+        left = left - 1 < 0 ? 0 : left - 1;
+        right = right + 1 > lastX ? lastX : right + 1;
+        top = top - 1 < 0 ? 0 : top - 1;
+        bottom = bottom + 1 > lastY ? lastY : bottom + 1;
+        if (inside && left > 0 && top > 0 && right < lastX && bottom < lastY)
+            walk.Ring<true>(m, b, left, top, right, bottom);
+        else if (inside)
+            walk.Ring<false>(m, b, left, top, right, bottom);
+        else
+            walk.ClippedRing(m, b, left, top, right, bottom);
     }
+    walk.Finish(m);
+    walk.Finish(b);
     host_.RefreshPicture();
 }
 
 bool PaintEngine::PaintPixel(int x, int y) {
     if (!Inside(x, y)) return false;
-    Walk walk(*this);
-    return walk.Try(x, y);
+    const Walk walk(*this);
+    Match m = walk.Start();
+    Box b = walk.StartBox();
+    const bool painted = walk.Try<false>(m, b, x, y);
+    walk.Finish(m);
+    walk.Finish(b);
+    return painted;
 }

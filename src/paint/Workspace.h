@@ -50,10 +50,15 @@ struct Workspace {
     void ClearMask();
 
     // --- Photo analysis ---
-    std::vector<int32_t> PixelPlanes;   // 641 x 481 x 6
+    // 641 x 481 pixels of six planes each. A pixel's six values lie side by
+    // side (plane fastest, then x, then y): the roller tests all six at once.
+    std::vector<int32_t> PixelPlanes;
     std::vector<int32_t> PixelLuma;     // 641 x 481
-    int32_t& Plane(int x, int y, int p) { return PixelPlanes[static_cast<size_t>(x + kPlaneWidth * y + kPlaneSize * p)]; }
-    int32_t Plane(int x, int y, int p) const { return PixelPlanes[static_cast<size_t>(x + kPlaneWidth * y + kPlaneSize * p)]; }
+    static constexpr size_t PlaneIndex(int x, int y, int p) {
+        return static_cast<size_t>((x + kPlaneWidth * y) * kPlaneCount + p);
+    }
+    int32_t& Plane(int x, int y, int p) { return PixelPlanes[PlaneIndex(x, y, p)]; }
+    int32_t Plane(int x, int y, int p) const { return PixelPlanes[PlaneIndex(x, y, p)]; }
     int32_t& Luma(int x, int y) { return PixelLuma[static_cast<size_t>(x + kPlaneWidth * y)]; }
     int32_t Luma(int x, int y) const { return PixelLuma[static_cast<size_t>(x + kPlaneWidth * y)]; }
 

@@ -44,20 +44,22 @@ const AnalysisTables& Tables() {
 
 // Flat views of the workspace arrays the passes read and write.
 struct Planes {
-    int32_t* p[6];
+    int32_t* planes;
     int32_t* luma;
     int16_t* stroke;
     int16_t* color;
     const int32_t* photo;
     int photoWidth;
     explicit Planes(Workspace& ws) {
-        for (int k = 0; k < 6; ++k) p[k] = ws.PixelPlanes.data() + static_cast<size_t>(Workspace::kPlaneSize) * k;
+        planes = ws.PixelPlanes.data();
         luma = ws.PixelLuma.data();
         stroke = ws.PaintMask.data();
         color = stroke + Workspace::kMaskPlane;
         photo = ws.Picture2.data();
         photoWidth = ws.Picture2.width();
     }
+    // Plane k of the pixel at x + kPlaneWidth * y.
+    int32_t& p(int k, int at) const { return planes[at * Workspace::kPlaneCount + k]; }
 };
 
 // Sums that every visited pixel adds to; RefLum is summed in single precision,
@@ -90,15 +92,15 @@ inline HSLcolor::RGB Visit(const Planes& w, const AnalysisTables& t, Sums& sums,
 
 // Planes 0..2 of one pixel, and planes 3..5 from that smoothed colour.
 inline void SetSmoothed(const Planes& w, const AnalysisTables& t, int at, int32_t r, int32_t g, int32_t b) {
-    w.p[0][at] = r;
-    w.p[1][at] = g;
-    w.p[2][at] = b;
+    w.p(0, at) = r;
+    w.p(1, at) = g;
+    w.p(2, at) = b;
     const HSLcolor::HSL hsl = HSLcolor::RGBToHSL(r, g, b);
     const auto hue = static_cast<size_t>(hsl.hue);
     const auto lum = static_cast<size_t>(hsl.lum);
-    w.p[3][at] = static_cast<int32_t>(hsl.lum);
-    w.p[5][at] = static_cast<int32_t>(hsl.sat);
-    w.p[4][at] = nearest::Int(t.waveHue[hue] * t.waveLum[lum]);
+    w.p(3, at) = static_cast<int32_t>(hsl.lum);
+    w.p(5, at) = static_cast<int32_t>(hsl.sat);
+    w.p(4, at) = nearest::Int(t.waveHue[hue] * t.waveLum[lum]);
 }
 
 // An edge pixel: the mean of its own raw colour and its smoothed inner
@@ -106,7 +108,7 @@ inline void SetSmoothed(const Planes& w, const AnalysisTables& t, int at, int32_
 void SmoothEdge(const Planes& w, const AnalysisTables& t, Sums& sums, int x, int y, int nx, int ny) {
     const HSLcolor::RGB c = Visit(w, t, sums, x, y);
     const int n = nx + Workspace::kPlaneWidth * ny;
-    auto mean2 = [&](int k, int32_t own) { return t.mean2[static_cast<size_t>(w.p[k][n] + own)]; };
+    auto mean2 = [&](int k, int32_t own) { return t.mean2[static_cast<size_t>(w.p(k, n) + own)]; };
     SetSmoothed(w, t, x + Workspace::kPlaneWidth * y, mean2(0, c.red), mean2(1, c.green), mean2(2, c.blue));
 }
 
@@ -128,9 +130,9 @@ bool ApplyContrastStep(Workspace& ws, const PhotoAverages& averages, const std::
         if (yieldAndContinue && !yieldAndContinue()) return false;
         for (int y = 1; y <= maxY; ++y) {
             const int at = x + Workspace::kPlaneWidth * y;
-            step(w.p[0][at], a0);
-            step(w.p[1][at], a1);
-            step(w.p[2][at], a2);
+            step(w.p(0, at), a0);
+            step(w.p(1, at), a1);
+            step(w.p(2, at), a2);
         }
     }
     return true;
@@ -153,8 +155,8 @@ bool AnalysePhoto(Workspace& ws, const std::function<bool()>& yieldAndContinue, 
     // The interior pass reads row 0 and column 0 before they are rebuilt:
     // start them from 0 so the result depends on this photo alone.
     for (int k = 0; k < 3; ++k) {
-        for (int x = 0; x <= maxX; ++x) w.p[k][x] = 0;
-        for (int y = 0; y <= maxY; ++y) w.p[k][W * y] = 0;
+        for (int x = 0; x <= maxX; ++x) w.p(k, x) = 0;
+        for (int y = 0; y <= maxY; ++y) w.p(k, W * y) = 0;
     }
 
     // Pass A, the interior: each colour is the mean of its left and upper
@@ -164,7 +166,7 @@ bool AnalysePhoto(Workspace& ws, const std::function<bool()>& yieldAndContinue, 
         for (int y = 1; y <= maxY; ++y) {
             const HSLcolor::RGB c = Visit(w, t, sums, x, y);
             const int at = x + W * y;
-            auto mean3 = [&](int k, int32_t own) { return t.mean3[static_cast<size_t>(w.p[k][at - 1] + own + w.p[k][at - W])]; };
+            auto mean3 = [&](int k, int32_t own) { return t.mean3[static_cast<size_t>(w.p(k, at - 1) + own + w.p(k, at - W))]; };
             SetSmoothed(w, t, at, mean3(0, c.red), mean3(1, c.green), mean3(2, c.blue));
         }
     }

@@ -31,17 +31,32 @@ struct House {
 House& Scene() { static House house; return house; }
 
 // One application, wide (1) or narrow (0), on bare wall from a fresh seed.
+// Between applications only the rows it painted are put back, as a user
+// painting again finds the rest of the picture where it was.
 void BM_Roller(benchmark::State& state) {
     Workspace& ws = Scene().ws;
     const std::vector<int16_t> mask = ws.PaintMask;
     ws.WideRoller = state.range(0) != 0;
+    constexpr int x = 200, y = 270;
+    auto restoreRows = [&] {
+        for (size_t plane : {size_t{0}, size_t{Workspace::kMaskPlane}}) {
+            const size_t from = plane + size_t{Workspace::kMaskWidth} * static_cast<size_t>(ws.StrokeTop);
+            const size_t to = plane + size_t{Workspace::kMaskWidth} * static_cast<size_t>(ws.StrokeBottom + 1);
+            std::copy(mask.begin() + static_cast<std::ptrdiff_t>(from), mask.begin() + static_cast<std::ptrdiff_t>(to),
+                      ws.PaintMask.begin() + static_cast<std::ptrdiff_t>(from));
+        }
+    };
     for (auto _ : state) {
         state.PauseTiming();
-        ws.PaintMask = mask;
-        DrawMask(ws, {"3"}, 1, 200, 270);
-        for (int i = 0; i < 6; ++i) ws.MatchColor[static_cast<size_t>(i)] = static_cast<float>(ws.Plane(200, 270, i));
+        DrawMask(ws, {"3"}, 1, x, y);
+        for (int i = 0; i < 6; ++i) ws.MatchColor[static_cast<size_t>(i)] = static_cast<float>(ws.Plane(x, y, i));
+        ws.StrokeLeft = ws.StrokeRight = x;
+        ws.StrokeTop = ws.StrokeBottom = y;
         state.ResumeTiming();
-        Scene().engine.RollerAt(200, 270);
+        Scene().engine.RollerAt(x, y);
+        state.PauseTiming();
+        restoreRows();
+        state.ResumeTiming();
     }
     ws.PaintMask = mask;
 }

@@ -6,7 +6,8 @@
 
 namespace {
 
-// The mask is laid out x fastest, then y, then the plane: the byte layout of the mask file.
+// The mask is laid out x fastest, then y, then the plane: the byte layout of
+// the mask file. The analysis planes keep each pixel's six values together.
 TEST(Workspace, ArraysHaveTheirBoundsAndLayout) {
     Workspace ws;
     ASSERT_EQ(ws.PaintMask.size(), 401u * 301u * 2u);
@@ -16,7 +17,7 @@ TEST(Workspace, ArraysHaveTheirBoundsAndLayout) {
     ws.Plane(2, 1, 5) = 99;
     EXPECT_EQ(ws.PaintMask[400 + 401 * 300], 7);
     EXPECT_EQ(ws.PaintMask[1 + 401 * 301], -3);
-    EXPECT_EQ(ws.PixelPlanes[2 + 641 * 1 + 641 * 481 * 5], 99);
+    EXPECT_EQ(ws.PixelPlanes[(2 + 641 * 1) * 6 + 5], 99);
     EXPECT_EQ(ws.WholeMaxX(), 399);
     EXPECT_EQ(ws.WholeMaxY(), 299);
 }

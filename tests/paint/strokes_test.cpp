@@ -40,7 +40,10 @@ TEST_F(PaintTest, ColourTestWindows) {
         {10, {0, 28, 10, 10, 10, 10}, true},        {10, {29, 29, 10, 10, 10, 10}, false},
         {250, {232, 255, 250, 250, 250, 250}, true}, {250, {231, 231, 250, 250, 250, 250}, false},
         // the match colour is taken to the nearest whole number first
-        {10.5f, {29, 29, 10, 10, 10, 10}, false},   {11.5f, {30, 30, 12, 12, 12, 12}, true}};
+        {10.5f, {29, 29, 10, 10, 10, 10}, false},   {11.5f, {30, 30, 12, 12, 12, 12}, true},
+        // values beyond a byte still meet the clipped windows
+        {10, {-5, -5, 10, 10, 10, 10}, false},      {10, {-5, 10, 10, 10, 10, 10}, true},
+        {250, {260, 250, 250, 250, 250, 256}, false}};
     ws.StrokeNumber = 1;
     DrawMask(ws, {"1"}, 1, 50, 50);
     for (const auto& c : cases) {
