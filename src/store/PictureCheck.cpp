@@ -142,9 +142,8 @@ std::string CheckComplete(std::span<const uint8_t> b) {
     return complete ? std::string() : std::string(kTruncated);
 }
 
-uint64_t JpegWholeImageBytes(std::span<const uint8_t> b) {
-    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return 0;
-    const JpegWalk walk = WalkJpeg(b);
+namespace {
+uint64_t WholeImageBytes(std::span<const uint8_t> b, const JpegWalk& walk) {
     const uint8_t m = walk.frameMarker;
     const bool progressive = m == 0xC2 || m == 0xC6 || m == 0xCA || m == 0xCE;
     if (!walk.frame || (!progressive && walk.scans <= 1)) return 0;
@@ -172,6 +171,15 @@ uint64_t JpegWholeImageBytes(std::span<const uint8_t> b) {
         bytes += blocks(width, factors >> 4, hMax) * blocks(height, factors & 15, vMax) * 128;
     }
     return bytes;
+}
+} // namespace
+
+std::string CheckJpeg(std::span<const uint8_t> b, uint64_t& wholeImageBytes) {
+    wholeImageBytes = 0;
+    if (b.size() < 3 || b[0] != 0xFF || b[1] != 0xD8 || b[2] != 0xFF) return CheckComplete(b);
+    const JpegWalk walk = WalkJpeg(b);
+    wholeImageBytes = WholeImageBytes(b, walk);
+    return walk.complete ? std::string() : std::string(kTruncated);
 }
 
 std::string CheckBmpComplete(std::span<const uint8_t> head, uint64_t fileSize) {

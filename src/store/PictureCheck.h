@@ -12,10 +12,11 @@ namespace store {
 // Kinds it does not know are left to the decoder.
 std::string CheckComplete(std::span<const uint8_t> file);
 
-// The memory a JPEG decoder holds for the whole picture at once, whatever
-// the output scale: the coefficients of every block, for a progressive or
-// multi-scan file. 0 for a single-scan sequential file, decoded row by row.
-uint64_t JpegWholeImageBytes(std::span<const uint8_t> file);
+// CheckComplete for a JPEG, with the memory its decoder holds for the whole
+// picture at once, whatever the output scale: the coefficients of every
+// block, for a progressive or multi-scan file; 0 for a single-scan
+// sequential file, decoded row by row. One walk through the data gives both.
+std::string CheckJpeg(std::span<const uint8_t> file, uint64_t& wholeImageBytes);
 
 // The same for a BMP file read as a stream: its first bytes (headers
 // included) and its length.

@@ -71,7 +71,11 @@ TEST(PictureCheck, TellsWhatAJpegHoldsWhole) {
         {"baseline in three scans", Frame(0xC1, 16, 16, {0x11, 0x11, 0x11}, 3), 2ull * 2 * 3 * 128},
         {"not a jpeg", Bytes{'G', 'I', 'F', '8'}, 0},
     };
-    for (const auto& row : rows) EXPECT_EQ(store::JpegWholeImageBytes(row.bytes), row.expected) << row.what;
+    for (const auto& row : rows) {
+        uint64_t whole = 1;
+        EXPECT_EQ(store::CheckJpeg(row.bytes, whole), "") << row.what;
+        EXPECT_EQ(whole, row.expected) << row.what;
+    }
 }
 
 } // namespace

@@ -132,8 +132,11 @@ DecodedPicture DecodeJpeg(const QByteArray& data, const DecodeOptions& o) {
     const QSize stored = reader.size();
     const QImageIOHandler::Transformations turn = reader.transformation();
     const QSize upright = (turn & QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
-    if (!SizeAllowed(out, upright, kMaxPicturePixels) || !Complete(out, data)) return out;
-    if (const uint64_t whole = store::JpegWholeImageBytes(Bytes(data)); whole > static_cast<uint64_t>(kMaxJpegWholeImageBytes)) {
+    if (!SizeAllowed(out, upright, kMaxPicturePixels)) return out;
+    uint64_t whole = 0;
+    out.error = QString::fromStdString(store::CheckJpeg(Bytes(data), whole));
+    if (!out.error.isEmpty()) return out;
+    if (whole > static_cast<uint64_t>(kMaxJpegWholeImageBytes)) {
         out.error = TooLarge(upright) +
                     QStringLiteral("\r\nThis JPEG is stored in several passes (progressive), which are held whole "
                                    "while it is decoded: it would take %1 MB; at most %2 MB are allowed.")
