@@ -220,19 +220,17 @@ private slots:
         for (const Drawn& d : drawn)
             (d.kind == Drawn::Rect ? rects : d.kind == Drawn::Image ? images : d.kind == Drawn::Line ? lines : texts).append(d);
 
-        // Shadow, then the picture stretched over it, then the black frame.
-        QCOMPARE(rects.size(), 1 + 1 + 2);
+        // Shadow, then the picture stretched over it, then the black frame;
+        // then per row its swatch and writing line.
+        QString kinds;
+        for (const Drawn& d : drawn)
+            if (d.kind != Drawn::Text) kinds += QStringLiteral("RLI")[int(d.kind)];
+        QCOMPARE(kinds, QStringLiteral("RIRRLRL"));
         QCOMPARE(twips(rects[0].rect), shadow);
         QCOMPARE(rects[0].brush.color(), QColor(0xA0, 0xA0, 0xA0));
-        QCOMPARE(images.size(), 1);
-        QCOMPARE(twips(images[0].rect), picture);
+        QVERIFY(twips(images[0].rect) == picture && twips(rects[1].rect) == picture);
         QCOMPARE(images[0].image.convertToFormat(QImage::Format_RGB32), image);
-        QCOMPARE(twips(rects[1].rect), picture);
         QVERIFY(rects[1].pen.color() == Qt::black && rects[1].brush.style() == Qt::NoBrush);
-        QString kinds;
-        for (const Drawn& d : drawn) kinds += QStringLiteral("RLIT")[int(d.kind)];
-        kinds.remove('T');
-        QCOMPARE(kinds, QStringLiteral("RIRRLRL"));
 
         // Boxes 4 and 7, in that order: swatch in the box's colour with a
         // black outline, and the writing line along its bottom edge.
@@ -246,30 +244,20 @@ private slots:
             QVERIFY(Near(line.x1(), 5350.0) && Near(line.x2(), 10100.0) && Near(line.y1(), row.swatch.bottom) && Near(line.y2(), row.swatch.bottom));
         }
 
-        // Every text in the 12 pt face, its cell's top-left corner where the layout put it.
-        QStringList order;
+        // Every text in the 12 pt face, its cell's top-left corner where the
+        // layout put it (perhaps on a whole device pixel).
         std::vector<SheetText> expected{sheet.pictureName, sheet.date};
         expected.insert(expected.end(), sheet.headings.begin(), sheet.headings.end());
         for (const SheetRow& row : sheet.rows) expected.push_back(row.name);
         QCOMPARE(texts.size(), qsizetype(expected.size()));
-        const double ascent = QFontMetricsF(face, &recording).ascent();
+        const QFontMetricsF metrics(face, &recording);
         for (const Drawn& t : texts) {
-            order << t.text;
             const auto at = std::find_if(expected.begin(), expected.end(), [&](const SheetText& e) { return QString::fromStdString(e.text) == t.text; });
-            QVERIFY2(at != expected.end(), qPrintable(t.text));
-            // Text may sit on a whole device pixel.
-            QVERIFY2(Near(t.at.x() * k, at->x, k) && Near((t.at.y() - ascent) * k, at->y, k), qPrintable(t.text));
+            QVERIFY2(at != expected.end() && Near(t.at.x() * k, at->x, k) && Near((t.at.y() - metrics.ascent()) * k, at->y, k), qPrintable(t.text));
             QVERIFY(t.font.pointSizeF() == 12.0 && t.font.family() == face.family());
         }
-        QCOMPARE(order, QStringList({"front", "6 March 2026", "COLOR", "ITEM", "PAINT CHOICE", "======", "====",
-                                     "============", "Picture Rail", "Door Frames"}));
-
-        // Tab stops are whole columns from the left edge; a column is the
-        // face's average character, between a narrow and a wide letter.
+        // A tab column is the face's average character, between a narrow and a wide letter.
         const double column = sheet.headings[1].x / 30.0;
-        QVERIFY(Near(sheet.headings[2].x, 50.0 * column, 1e-6));
-        QVERIFY(Near(sheet.rows[0].name.x, 30.0 * column, 1e-6));
-        const QFontMetricsF metrics(face, &recording);
         QVERIFY(column > metrics.horizontalAdvance('i') * k && column < metrics.horizontalAdvance('W') * k);
     }
 

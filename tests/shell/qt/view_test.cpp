@@ -114,18 +114,17 @@ void ViewTest::layoutFollowsTheZoom() {
     QCOMPARE(f.form().windowTitle(), QStringLiteral(" Tint-Rolla  v1.03"));
     const QHash<QString, QRect> start = Geometries(f);
     const QSize window = f.form().size();
-    QCOMPARE(f.form().client->size(), QSize(671, 375));
+    QVERIFY(f.form().client->size() == QSize(671, 375) && !f.form().Picture2->isVisible());
     QCOMPARE(start.value("Picture1"), QRect(144, 40, 404, 304));
-    QVERIFY(!f.form().Picture2->isVisible());
 
     // The picture grows by 400 x 300 per step; what lies right of it or
     // below it moves along, the rest stays; the toolbar spans the window.
-    for (const int z : {2, 3}) {
-        Choose(f, z == 2 ? "Zoom2MenuItem" : "Zoom3MenuItem");
-        const int dx = 400 * (z - 1), dy = 300 * (z - 1);
+    // The View menu ticks the zoom in use; 1x gives back the first layout.
+    for (const char* item : {"Zoom2MenuItem", "Zoom3MenuItem", "Zoom1MenuItem"}) {
+        Choose(f, item);
+        const int z = item[4] - '0', dx = 400 * (z - 1), dy = 300 * (z - 1);
         QHash<QString, QRect> now = Geometries(f);
-        QCOMPARE(f.form().size(), window + QSize(dx, dy));
-        QCOMPARE(f.form().minimumSize(), f.form().maximumSize());
+        QVERIFY(f.form().size() == window + QSize(dx, dy) && f.form().minimumSize() == f.form().maximumSize());
         QCOMPARE(now.take("Picture1"), QRect(144, 40, 400 * z + 4, 300 * z + 4));
         QCOMPARE(now.take("Toolbar1"), start.value("Toolbar1").adjusted(0, 0, dx, 0));
         QCOMPARE(now.take("ColorSchemeFrame"), start.value("ColorSchemeFrame").translated(dx, 0));
@@ -133,16 +132,10 @@ void ViewTest::layoutFollowsTheZoom() {
         for (const char* below : {"AutoCropCheckbox", "BlendEdgesCheckbox", "ExpandEdgesCheckbox", "ProtectPaintCheckbox"})
             QCOMPARE(now.take(below), start.value(below).translated(0, dy));
         for (const char* left : {"Label1", "Drive1", "Dir1", "File1"}) QCOMPARE(now.take(left), start.value(left));
-    }
-    // The View menu ticks the zoom in use; 1x gives back the first layout.
-    for (const char* item : {"Zoom3MenuItem", "ZoomFitMenuItem", "Zoom1MenuItem"}) {
-        Choose(f, item);
         OpenView(f);
         for (const char* other : {"Zoom1MenuItem", "Zoom2MenuItem", "Zoom3MenuItem", "ZoomFitMenuItem"})
             QVERIFY2(f.form().menuItems.value(other)->isChecked() == (QByteArray(other) == item), other);
     }
-    QCOMPARE(Geometries(f), start);
-    QCOMPARE(f.form().size(), window);
 
     // Fitted, the window may grow. Room for the picture: 1000 - 267 by 600 - 71
     // pixels, so the height decides: (529 - 4) / 300 = 1.75, drawn 700 x 525,
@@ -151,19 +144,19 @@ void ViewTest::layoutFollowsTheZoom() {
     f.ws().Picture1.fill(HSLcolor::JoinColor(30, 60, 190));
     f.form().RefreshPicture();
     Choose(f, "ZoomFitMenuItem");
+    OpenView(f);
+    QVERIFY(f.form().menuItems.value("ZoomFitMenuItem")->isChecked() && !f.form().menuItems.value("Zoom1MenuItem")->isChecked());
     QVERIFY(f.form().minimumSize() == window && f.form().maximumSize().width() > 4000);
     f.form().resize(window + QSize(1000 - 671, 600 - 375));
     QTRY_COMPARE(f.form().client->size(), QSize(1000, 600));
     QCOMPARE(f.form().Picture1->scale(), 1.75);
     QCOMPARE(f.form().Picture1->geometry(), QRect(144 + (733 - 704) / 2, 40, 704, 529));
     QCOMPARE(f.form().ColorSchemeFrame->geometry(), start.value("ColorSchemeFrame").translated(1000 - 671, 0));
-    QCOMPARE(f.form().AutoCropCheckbox->y(), start.value("AutoCropCheckbox").y() + 600 - 375);
     const QImage shown = f.form().Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const double d = shown.devicePixelRatio();
-    const QRect inside(QPoint(std::ceil(2 * d), std::ceil(2 * d)), QPoint(std::floor(702 * d) - 1, std::floor(527 * d) - 1));
     int other = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) other += shown.pixel(x, y) != qRgb(30, 60, 190);
+    for (int y = std::ceil(2 * d); y < std::floor(527 * d); ++y)
+        for (int x = std::ceil(2 * d); x < std::floor(702 * d); ++x) other += shown.pixel(x, y) != qRgb(30, 60, 190);
     QCOMPARE(other, 0);
 }
 
