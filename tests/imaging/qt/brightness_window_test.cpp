@@ -124,18 +124,14 @@ private slots:
             QCOMPARE(ws.Picture2.pixel(x, y), t.AdjustColor(before.Picture2.pixel(x, y)));
         QVERIFY(Lum(ws.Picture2.pixel(100, 100)) > Lum(before.Picture2.pixel(100, 100)));
 
-        QVERIFY(watch.paints >= 300);
-        QCOMPARE(watch.hourglass, watch.paints);
-        QVERIFY(watch.paintCovered);
+        QVERIFY(watch.paints >= 300 && watch.hourglass == watch.paints && watch.paintCovered);
         QCOMPARE(f.form().findChild<BrightnessForm*>(), nullptr);
 
         // Brighter photo, darker reference; the box without one keeps none.
-        QVERIFY(Lum(ws.Boxes[1].reference) < Lum(before.Boxes[1].reference));
-        QCOMPARE(ws.Boxes[2].reference, 0);
+        QVERIFY(Lum(ws.Boxes[1].reference) < Lum(before.Boxes[1].reference) && ws.Boxes[2].reference == 0);
         QCOMPARE(ws.Boxes[1].color, before.Boxes[1].color);
         // The door is painted again; the wall shows the adjusted photo.
-        QVERIFY(ws.Picture1.pixel(290, 120) != ws.Picture2.pixel(290, 120));
-        QCOMPARE(ws.Picture1.pixel(100, 100), ws.Picture2.pixel(100, 100));
+        QVERIFY(ws.Picture1.pixel(290, 120) != ws.Picture2.pixel(290, 120) && ws.Picture1.pixel(100, 100) == ws.Picture2.pixel(100, 100));
         const Picture shown = ws.Picture1;
         f.form().engine().RefreshAll();
         QCOMPARE(ws.Picture1, shown);

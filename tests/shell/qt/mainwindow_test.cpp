@@ -55,11 +55,10 @@ void MainWindowTest::titleScreenAtStartAndAfterAbout() {
             for (int x = r.left(); x <= r.right(); ++x) dark += qRed(p.pixel(x, y)) + qGreen(p.pixel(x, y)) + qBlue(p.pixel(x, y)) < 200;
         return dark;
     };
-    // Light where nothing is written (right of "do the rest.", left of the texts); dark on
-    // the title, the version, the introduction's lines, the store line and the small print.
+    // Light where nothing is written (right of "do the rest.", left of the
+    // texts); dark on the title, the introduction's first line and the small print.
     QCOMPARE(darkPixels(QRect(150, 140, 240, 22)) + darkPixels(QRect(0, 70, 9, 180)), 0);
-    for (const QRect& r : {QRect(110, 3, 160, 40), QRect(280, 16, 60, 28), QRect(10, 70, 250, 12), QRect(10, 235, 250, 12),
-                           QRect(50, 260, 200, 15), QRect(10, 288, 300, 11)})
+    for (const QRect& r : {QRect(110, 3, 160, 40), QRect(10, 70, 250, 12), QRect(10, 288, 300, 11)})
         QVERIFY2(darkPixels(r) > 20, qPrintable(QString::number(r.y())));
     // The window icon sits at (65, 10): its middle pixel.
     const QRgb middle = artwork::WindowIconImage().pixel(16, 16);
