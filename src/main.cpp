@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/QtPlatform.h"
+#include "shell/HandOver.h"
 #include "shell/TintrollaForm.h"
 
 namespace {
@@ -42,8 +43,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "usage: tintrolla [photo]\n");
             return given == QStringLiteral("--help") || given == QStringLiteral("-h") ? 0 : 2;
         }
+        // The program open already takes it; this start ends there.
+        if (HandOver::handTo(HandOver::DefaultName(), QFileInfo(given).absoluteFilePath())) return 0;
         form.StartupPicturePath = given;
     }
+    HandOver handOver;
+    handOver.listen(HandOver::DefaultName());
+    QObject::connect(&handOver, &HandOver::pictureHanded, &form, &TintrollaForm::TakeHandedPicture);
     form.show();
     return QApplication::exec();
 }

@@ -161,6 +161,9 @@ public:
     // Opens StartupPicturePath (a path or a file: address) as a click in the
     // file list would open it, its folder shown in the browser.
     void OpenStartupPicture();
+    // A photo handed over by a second start of the program: the window comes
+    // to the front and opens it, once any question open now is answered.
+    void TakeHandedPicture(const QString& path);
     // The click's steps from the save question on: preview, then the request
     // for the full load. A picture that cannot be read gets the load error,
     // with its path above the reason when `namePath` is set; false then.
@@ -280,6 +283,7 @@ private:
     std::unique_ptr<Workspace> ws_;
     std::unique_ptr<PaintEngine> engine_;
     bool startupDone_ = false;
+    void openHandedWhenFree();
     // When the program started: its own temporary files from before then are stale.
     const std::int64_t startedAtNs_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                           std::chrono::system_clock::now().time_since_epoch()).count();

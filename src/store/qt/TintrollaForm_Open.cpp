@@ -1,9 +1,11 @@
 // Opening a picture: the quick preview of a click, the open dialog, the
 // clipboard, and the full load that the background poll starts.
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QUrl>
 #include <utility>
 
@@ -100,9 +102,30 @@ void TintrollaForm::OpenStartupPicture() {
     // The browser shows the picture's folder with the picture selected, as
     // after a click there, and the request names it as the list does.
     QString path = info.absoluteFilePath();
-    if (info.isFile() && showFolder(info.absolutePath()) && File1->selectName(info.fileName()))
-        path = store::StripTrailingBackslash(File1->path()) + '/' + info.fileName();
+    if (info.isFile() && showFolder(info.absolutePath())) {
+        // A photo made since the list was read is listed now.
+        if (!File1->selectName(info.fileName())) rereadFileList();
+        if (File1->selectName(info.fileName())) path = store::StripTrailingBackslash(File1->path()) + '/' + info.fileName();
+    }
     RequestPictureFile(path, true);
+}
+
+void TintrollaForm::TakeHandedPicture(const QString& path) {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    StartupPicturePath = path;
+    openHandedWhenFree();
+}
+
+void TintrollaForm::openHandedWhenFree() {
+    if (StartupPicturePath.isEmpty() || !startupDone_) return;  // the start-up opens it
+    // Opening inside a question or dialog would run in the middle of it.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(250, this, &TintrollaForm::openHandedWhenFree);
+        return;
+    }
+    OpenStartupPicture();
 }
 
 void TintrollaForm::OpenFromFileMenuItem_Click() {

@@ -1,0 +1,60 @@
+#include "shell/HandOver.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QUrl>
+#include <unistd.h>
+
+namespace {
+constexpr int kWaitMs = 1000;
+constexpr int kAnswerMs = 5000;  // the open program may be decoding a large photo
+constexpr qint64 kMostBytes = 64 * 1024;  // a path, with room to spare
+} // namespace
+
+QString HandOver::DefaultName() {
+    return QStringLiteral("au.com.moonfield.tintrolla-%1").arg(::getuid());
+}
+
+HandOver::HandOver(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = server_->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            // One line: the photo's file address (no line breaks, whatever its name).
+            connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+                if (socket->bytesAvailable() > kMostBytes) {
+                    socket->abort();
+                    return;
+                }
+                if (!socket->canReadLine()) return;
+                const QString path = QUrl::fromEncoded(socket->readLine().chopped(1)).toLocalFile();
+                socket->write("ok\n");
+                socket->disconnectFromServer();
+                if (!path.isEmpty()) emit pictureHanded(path);
+            });
+        }
+    });
+}
+
+bool HandOver::listen(const QString& name) {
+    // Someone answering there is a program open already (listening would
+    // take the name from it); a socket nobody answers is what a program that
+    // died left behind.
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    if (probe.waitForConnected(kWaitMs)) return false;
+    QLocalServer::removeServer(name);
+    return server_->listen(name);
+}
+
+bool HandOver::handTo(const QString& name, const QString& path) {
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(kWaitMs)) return false;
+    socket.write(QUrl::fromLocalFile(path).toEncoded() + '\n');
+    if (!socket.waitForBytesWritten(kWaitMs)) return false;
+    // Taken once the program says so; before that it may be closing.
+    while (!socket.canReadLine())
+        if (!socket.waitForReadyRead(kAnswerMs)) return false;
+    return socket.readLine() == "ok\n";
+}
