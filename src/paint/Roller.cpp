@@ -92,7 +92,15 @@ struct Match {
 };
 struct Box {
     int left, top, right, bottom;
-    bool recolored;
+    bool painted, recolored;
+    void Column(int x) {
+        left = x < left ? x : left;
+        right = x > right ? x : right;
+    }
+    void Row(int y) {
+        top = y < top ? y : top;
+        bottom = y > bottom ? y : bottom;
+    }
 };
 
 // One roller application: what stays fixed while it walks, and the walk.
@@ -181,7 +189,8 @@ struct PaintEngine::Walk {
         const Double2 s45 = m.m45 * weight + v.p45;
         const Double2 q01 = s01 * reciprocal, q23 = s23 * reciprocal, q45 = s45 * reciprocal;
         const Int4 near = quotient.Near(q01) | quotient.Near(q23) | quotient.Near(q45);
-        if (Bits<Long2>(near | __builtin_shufflevector(near, near, 2, 3, 0, 1))[0] != 0) [[unlikely]] {
+        const Long2 anyNear = Bits<Long2>(near);
+        if ((anyNear[0] | anyNear[1]) != 0) [[unlikely]] {
             m.m01 = Single(Divided(s01, divisor));
             m.m23 = Single(Divided(s23, divisor));
             m.m45 = Single(Divided(s45, divisor));
@@ -195,8 +204,8 @@ struct PaintEngine::Walk {
 
     bool PaintedWithBox(int n) const { return color[n] == box && stroke[n] > 0; }
 
-    // PaintPixel for a pixel on the picture; Clear: its four neighbours are
-    // on the picture too.
+    // PaintPixel for a pixel on the picture, but for the stroke box, which
+    // the caller extends; Clear: its four neighbours are on the picture too.
     template <bool Clear>
     [[gnu::always_inline]] bool Try(Match& m, Box& b, int x, int y) const {
         const int at = x + W * y;
@@ -226,14 +235,12 @@ struct PaintEngine::Walk {
         stroke[at] = static_cast<int16_t>(strokeNumber);
         color[at] = box;
         Pull(m, v);
-        if (onPicture || ws.Picture1.contains(x, y)) {
+        if (onPicture) {
+            Recolor(x, y);
+        } else if (ws.Picture1.contains(x, y)) {
             Recolor(x, y);
             b.recolored = true;
         }
-        b.left = x < b.left ? x : b.left;
-        b.right = x > b.right ? x : b.right;
-        b.top = y < b.top ? y : b.top;
-        b.bottom = y > b.bottom ? y : b.bottom;
         return true;
     }
 
@@ -241,34 +248,49 @@ struct PaintEngine::Walk {
         const int32_t lum = luma[x + Workspace::kPlaneWidth * y];
         const auto idx = static_cast<size_t>(lum);
         const PaintEngine::RecolorCache& cache = e.cache_;
-        picture[x + pictureWidth * y] =
-            idx < 256 && cache.stamp[idx] == cache.generation ? cache.color[idx] : e.RecolorValue(lum);
+        int32_t value;
+        if (idx < 256 && cache.stamp[idx] == cache.generation) [[likely]]
+            value = cache.color[idx];
+        else
+            value = e.RecolorValue(lum);
+        picture[x + pictureWidth * y] = value;
     }
 
+    // One edge of a ring, along a row or down a column from `from` to `to`;
+    // the fixed coordinate joins the stroke box once, if anything was painted.
+    // Clip: around a centre off the picture the edge may lie outside it.
+    template <bool Clear, bool Clip, bool Along, int Step>
+    [[gnu::always_inline]] void Edge(Match& m, Box& b, int fixed, int from, int to) const {
+        bool any = false;
+        for (int k = from; Step > 0 ? k <= to : k >= to; k += Step) {
+            const int x = Along ? k : fixed, y = Along ? fixed : k;
+            if (Clip && !(x >= 0 && y >= 0 && x <= lastX && y <= lastY)) continue;
+            if (Try<Clear>(m, b, x, y)) {
+                Along ? b.Column(k) : b.Row(k);
+                any = true;
+            }
+        }
+        if (any) {
+            Along ? b.Row(fixed) : b.Column(fixed);
+            b.painted = true;
+        }
+    }
     // One ring, clockwise from the top-left corner; corners come twice.
-    template <bool Clear>
+    template <bool Clear, bool Clip>
     [[gnu::always_inline]] void Ring(Match& m, Box& b, int l, int t, int r, int bottom) const {
-        for (int i = l; i <= r; ++i) Try<Clear>(m, b, i, t);
-        for (int j = t; j <= bottom; ++j) Try<Clear>(m, b, r, j);
-        for (int i = r; i >= l; --i) Try<Clear>(m, b, i, bottom);
-        for (int j = bottom; j >= t; --j) Try<Clear>(m, b, l, j);
-    }
-    // Around a centre off the picture an edge may lie outside it.
-    [[gnu::always_inline]] void ClippedRing(Match& m, Box& b, int l, int t, int r, int bottom) const {
-        auto inside = [&](int i, int j) { return i >= 0 && j >= 0 && i <= lastX && j <= lastY; };
-        for (int i = l; i <= r; ++i) if (inside(i, t)) Try<false>(m, b, i, t);
-        for (int j = t; j <= bottom; ++j) if (inside(r, j)) Try<false>(m, b, r, j);
-        for (int i = r; i >= l; --i) if (inside(i, bottom)) Try<false>(m, b, i, bottom);
-        for (int j = bottom; j >= t; --j) if (inside(l, j)) Try<false>(m, b, l, j);
+        Edge<Clear, Clip, true, 1>(m, b, t, l, r);
+        Edge<Clear, Clip, false, 1>(m, b, r, t, bottom);
+        Edge<Clear, Clip, true, -1>(m, b, bottom, r, l);
+        Edge<Clear, Clip, false, -1>(m, b, l, bottom, t);
     }
 
-    Box StartBox() const { return {ws.StrokeLeft, ws.StrokeTop, ws.StrokeRight, ws.StrokeBottom, false}; }
+    Box StartBox() const { return {ws.StrokeLeft, ws.StrokeTop, ws.StrokeRight, ws.StrokeBottom, false, false}; }
     void Finish(const Box& b) const {
         ws.StrokeLeft = static_cast<int16_t>(b.left);
         ws.StrokeTop = static_cast<int16_t>(b.top);
         ws.StrokeRight = static_cast<int16_t>(b.right);
         ws.StrokeBottom = static_cast<int16_t>(b.bottom);
-        if (b.recolored) ws.PictureModified = true;
+        if (b.recolored || (onPicture && b.painted)) ws.PictureModified = true;
     }
 };
 
@@ -287,11 +309,11 @@ void PaintEngine::RollerAt(int x, int y) {
         top = top - 1 < 0 ? 0 : top - 1;
         bottom = bottom + 1 > lastY ? lastY : bottom + 1;
         if (inside && left > 0 && top > 0 && right < lastX && bottom < lastY)
-            walk.Ring<true>(m, b, left, top, right, bottom);
+            walk.Ring<true, false>(m, b, left, top, right, bottom);
         else if (inside)
-            walk.Ring<false>(m, b, left, top, right, bottom);
+            walk.Ring<false, false>(m, b, left, top, right, bottom);
         else
-            walk.ClippedRing(m, b, left, top, right, bottom);
+            walk.Ring<false, true>(m, b, left, top, right, bottom);
     }
     walk.Finish(m);
     walk.Finish(b);
@@ -304,6 +326,11 @@ bool PaintEngine::PaintPixel(int x, int y) {
     Match m = walk.Start();
     Box b = walk.StartBox();
     const bool painted = walk.Try<false>(m, b, x, y);
+    if (painted) {
+        b.Column(x);
+        b.Row(y);
+        b.painted = true;
+    }
     walk.Finish(m);
     walk.Finish(b);
     return painted;

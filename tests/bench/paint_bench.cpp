@@ -31,32 +31,37 @@ struct House {
 House& Scene() { static House house; return house; }
 
 // One application, wide (1) or narrow (0), on bare wall from a fresh seed.
-// Between applications only the rows it painted are put back, as a user
-// painting again finds the rest of the picture where it was.
+// The seeds lie along the bare strip at the bottom, a roller square apart,
+// and each application paints its whole square. Once all are painted, the
+// rows they painted are put back untimed, as a user painting again finds the
+// rest of the picture where it was; stopping the clock only then keeps its
+// own cost out of the figure.
 void BM_Roller(benchmark::State& state) {
     Workspace& ws = Scene().ws;
     const std::vector<int16_t> mask = ws.PaintMask;
     ws.WideRoller = state.range(0) != 0;
-    constexpr int x = 200, y = 270;
+    constexpr int kSeeds = 8, y = 270, kReach = 20;
     auto restoreRows = [&] {
-        for (size_t plane : {size_t{0}, size_t{Workspace::kMaskPlane}}) {
-            const size_t from = plane + size_t{Workspace::kMaskWidth} * static_cast<size_t>(ws.StrokeTop);
-            const size_t to = plane + size_t{Workspace::kMaskWidth} * static_cast<size_t>(ws.StrokeBottom + 1);
-            std::copy(mask.begin() + static_cast<std::ptrdiff_t>(from), mask.begin() + static_cast<std::ptrdiff_t>(to),
-                      ws.PaintMask.begin() + static_cast<std::ptrdiff_t>(from));
+        for (int plane : {0, Workspace::kMaskPlane}) {
+            const auto from = static_cast<std::ptrdiff_t>(plane + Workspace::kMaskWidth * (y - kReach));
+            const auto to = static_cast<std::ptrdiff_t>(plane + Workspace::kMaskWidth * (y + kReach + 1));
+            std::copy(mask.begin() + from, mask.begin() + to, ws.PaintMask.begin() + from);
         }
     };
+    int seed = 0;
     for (auto _ : state) {
-        state.PauseTiming();
+        if (seed == kSeeds) {
+            state.PauseTiming();
+            restoreRows();
+            seed = 0;
+            state.ResumeTiming();
+        }
+        const int x = 30 + 42 * seed++;
         DrawMask(ws, {"3"}, 1, x, y);
         for (int i = 0; i < 6; ++i) ws.MatchColor[static_cast<size_t>(i)] = static_cast<float>(ws.Plane(x, y, i));
-        ws.StrokeLeft = ws.StrokeRight = x;
-        ws.StrokeTop = ws.StrokeBottom = y;
-        state.ResumeTiming();
+        ws.StrokeLeft = ws.StrokeRight = static_cast<int16_t>(x);
+        ws.StrokeTop = ws.StrokeBottom = static_cast<int16_t>(y);
         Scene().engine.RollerAt(x, y);
-        state.PauseTiming();
-        restoreRows();
-        state.ResumeTiming();
     }
     ws.PaintMask = mask;
 }
