@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 
-class BrightnessForm;
 class QDialog;
 class QPrinter;
 class QWidget;
@@ -58,9 +57,6 @@ public:
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer, int flags) = 0;
     // Shows one of the program's own modal forms and returns its result code.
     virtual int execDialog(QDialog& dialog) = 0;
-    // The brightness and contrast form, shown modally; its own OK applies the
-    // adjustment. True when it was closed with OK.
-    virtual bool showBrightnessForm(BrightnessForm& form) = 0;
     // Hands a web address to the desktop's browser; false when that failed.
     virtual bool openUrl(const QUrl& url) = 0;
     virtual void beep() = 0;

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "imaging/qt/BrightnessForm.h"
 
 namespace platform {
 
@@ -174,7 +173,6 @@ bool QtPlatform::choosePrinter(QWidget* parent, QPrinter& printer, int flags) {
 
 int QtPlatform::execDialog(QDialog& dialog) { return dialog.exec(); }
 
-bool QtPlatform::showBrightnessForm(BrightnessForm& form) { return form.exec() == QDialog::Accepted; }
 
 bool QtPlatform::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 

@@ -17,7 +17,6 @@ public:
     std::optional<int32_t> chooseColor(QWidget* parent, int32_t start) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer, int flags) override;
     int execDialog(QDialog& dialog) override;
-    bool showBrightnessForm(BrightnessForm& form) override;
     bool openUrl(const QUrl& url) override;
     void beep() override;
     void processEvents(int rounds) override;

@@ -49,12 +49,13 @@ bool ScriptedPlatform::choosePrinter(QWidget*, QPrinter& printer, int flags) {
 }
 
 int ScriptedPlatform::execDialog(QDialog& dialog) {
+    if (auto* form = qobject_cast<BrightnessForm*>(&dialog)) return answerBrightnessForm(*form);
     ++dialogCount;
     auto script = TakeOr(dialogs, std::function<int(QDialog&)>{});
     return script ? script(dialog) : static_cast<int>(QDialog::Rejected);
 }
 
-bool ScriptedPlatform::showBrightnessForm(BrightnessForm& form) {
+int ScriptedPlatform::answerBrightnessForm(BrightnessForm& form) {
     BrightnessSeen seen;
     seen.caption = form.windowTitle();
     seen.brightness = form.BrightnessScroll->value();
@@ -71,7 +72,7 @@ bool ScriptedPlatform::showBrightnessForm(BrightnessForm& form) {
     seen.movedPreview = form.preview().picture();
     brightnessSeen.append(seen);
     (script.ok ? form.OKbutton : form.CancelButton)->click();
-    return form.result() == QDialog::Accepted;
+    return form.result();
 }
 
 bool ScriptedPlatform::openUrl(const QUrl& url) {

@@ -9,6 +9,8 @@
 #include "paint/Picture.h"
 #include "platform/Platform.h"
 
+class BrightnessForm;
+
 namespace platform {
 
 // One answer of the brightness and contrast form: the scroll bars moved in
@@ -71,10 +73,13 @@ public:
     std::optional<int32_t> chooseColor(QWidget* parent, int32_t start) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer, int flags) override;
     int execDialog(QDialog& dialog) override;
-    bool showBrightnessForm(BrightnessForm& form) override;
     bool openUrl(const QUrl& url) override;
     void beep() override;
     void processEvents(int rounds) override;
+
+private:
+    // The brightness and contrast form's answer, from brightnessScripts.
+    int answerBrightnessForm(BrightnessForm& form);
 };
 
 } // namespace platform

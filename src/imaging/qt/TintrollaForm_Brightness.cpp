@@ -8,5 +8,5 @@ void TintrollaForm::BrightnessMenuItem_Click() {
     // poll to load it, as that load would replace the photo under the form.
     if (!ws.PictureLoaded || ws.LoadingPicture || RequestedPicturePath != CurrentPicturePath) return;
     BrightnessForm form(*this);
-    platformLayer().showBrightnessForm(form);
+    platformLayer().execDialog(form);  // its own OK applies the adjustment
 }
