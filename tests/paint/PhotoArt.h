@@ -68,6 +68,17 @@ inline int CountStroke(const Workspace& ws, int value) {
     return static_cast<int>(std::count(ws.PaintMask.begin(), ws.PaintMask.begin() + Workspace::kMaskPlane, value));
 }
 
+// FNV-1a, one value at a time: a whole picture or state in one number.
+struct Fnv {
+    uint64_t h = 14695981039346656037ull;
+    void Add(uint32_t v) { h = (h ^ v) * 1099511628211ull; }
+};
+inline uint64_t Fingerprint(const Picture& p) {
+    Fnv f;
+    for (int i = 0; i < p.width() * p.height(); ++i) f.Add(static_cast<uint32_t>(p.data()[i]));
+    return f.h;
+}
+
 struct FakeHost : PaintHost {
     explicit FakeHost(Workspace& workspace) : ws(workspace) {}
     void RefreshPicture() override { ++refreshes; }

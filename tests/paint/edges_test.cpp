@@ -40,16 +40,6 @@ void PaintBoxes(Workspace& ws, const Art& art) {
         }
 }
 
-// FNV-1a over every pixel: the whole picture in one number.
-uint64_t Fingerprint(const Picture& p) {
-    uint64_t h = 14695981039346656037ull;
-    for (int i = 0; i < p.width() * p.height(); ++i) {
-        h ^= static_cast<uint32_t>(p.data()[i]);
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 class EdgePass : public PaintTest {
 protected:
     EdgePass() {
