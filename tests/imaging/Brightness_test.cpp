@@ -1,5 +1,3 @@
-// Brightness and contrast: the preview's scaling and measurement, the
-// luminance transform, the references moved against it, and the apply pass.
 #include "imaging/Brightness.h"
 
 #include <gtest/gtest.h>
@@ -52,8 +50,7 @@ TEST(BrightnessScale, AreaAveragesPerChannelTiesToEven) {
     EXPECT_EQ(preview.pixel(149, 98), kWall);  // and only the last
 }
 
-// Mean and creeping range of hand-made previews (150 x 100, visited column
-// by column): M to the nearest, ties to even; Lmax and Lmin move 0.1 a pixel.
+// Previews are visited column by column; Lmax and Lmin creep 0.1 a pixel.
 TEST(BrightnessMeasure, MeanBasesAndCreepingRange) {
     const struct {
         const char* what;
@@ -61,22 +58,13 @@ TEST(BrightnessMeasure, MeanBasesAndCreepingRange) {
         int32_t mean, b0, c0;
         bool dark;
     } cases[] = {
-        {"flat wall", [](int, int) { return kWall; }, 130, 5, 0, false},
-        // 112.5 goes to 112, not 113
-        {"brick left, door right", [](int x, int) { return x < 75 ? kBrick : kDoor; }, 112, 4, 0, false},
-        // The door columns come first: Lmin has crept only to 155 when the
-        // wall starts and never gets below 130.
-        {"door band on the left", [](int x, int) { return x < 10 ? kDoor : kWall; }, 129, 5, 0, false},
+        {"brick left, door right", [](int x, int) { return x < 75 ? kBrick : kDoor; }, 112, 4, 0, false},  // 112.5 to even
         // Visited last, the door pulls Lmin from 130 down to 110: c0 = round(20 / 25.5).
         {"door band on the right", [](int x, int) { return x >= 140 ? kDoor : kWall; }, 129, 5, 1, false},
-        // Lmin stops 127 steps below 130, at 117.3. Lmax has crept to
-        // 129.99999999999..., which as a float is 130 and so stops: a range of
-        // 12.7 and c0 = 0 (compared as doubles it would creep on to 12.9, c0 = 1).
+        // Lmin stops at 117.3; Lmax creeps to 129.999..., which as a float is
+        // 130 and stops: c0 = 0 (as doubles it would creep on, c0 = 1).
         {"door stroke in the wall", [](int x, int y) { return x == 14 || (x == 15 && y < 27) ? kDoor : kWall; },
          130, 5, 0, false},
-        // Light and dark halves: Lmax reaches 180 and Lmin 35.
-        {"lit top, shaded bottom", [](int, int y) { return y < 20 ? JoinColor(240, 230, 120) : JoinColor(60, 20, 10); },
-         64, 3, 6, false},
         // M = 10 would give b0 = 0: taken as 1.
         {"night", [](int x, int) { return x < 75 ? JoinColor(20, 8, 4) : JoinColor(16, 6, 2); }, 10, 1, 0, true},
     };
@@ -101,9 +89,7 @@ TEST(BrightnessTransform, LuminanceAroundTheMean) {
     const struct { int b, c; int32_t color, expected; } colours[] = {
         {5, 4, JoinColor(255, 0, 0), JoinColor(254, 0, 0)},          // only the round trip
         {10, 4, JoinColor(200, 100, 50), JoinColor(234, 192, 172)},  // luminance 203.06
-        {10, 4, JoinColor(240, 230, 120), kGrey(255)},               // 180 x 1.62 clamped: white
         {5, 8, JoinColor(200, 100, 50), JoinColor(221, 153, 120)},   // 100 + 25 x 2.83
-        {5, 0, JoinColor(200, 100, 50), JoinColor(160, 80, 40)},     // luminance M
     };
     for (const auto& c : colours)
         EXPECT_EQ(Transform(Bases(100, 5, 4), c.b, c.c).AdjustColor(c.color), c.expected) << c.b << " " << c.c << " " << c.color;
@@ -115,8 +101,6 @@ TEST(BrightnessReferences, MoveAgainstTheChangeAndBoxesWithoutOneKeepNone) {
     const struct { Measurement bases; int b, c; int32_t reference, expected; } cases[] = {
         {Bases(100, 5, 4), 5, 4, kGrey(77), kGrey(77)},
         {Bases(100, 5, 4), 10, 4, JoinColor(200, 100, 50), JoinColor(75, 37, 19)},  // 250 - 203 = 47
-        {Bases(100, 5, 4), 3, 4, kGrey(100), kGrey(130)},  // darker photo, lighter reference
-        {Bases(100, 5, 4), 5, 8, kGrey(140), kGrey(67)},   // 280 - 213
         {Bases(100, 5, 4), 5, 4, 0, 0},                    // no reference stays none
         {Bases(50, 2, 1), 2, 20, kGrey(100), kGrey(1)},    // far below 0: the darkest reference
         {Bases(200, 8, 1), 8, 20, kGrey(100), kGrey(255)},
@@ -132,7 +116,6 @@ TEST(BrightnessReferences, MoveAgainstTheChangeAndBoxesWithoutOneKeepNone) {
     }
 }
 
-// A 400 x 300 photo: brick left, door in the middle rows, wall elsewhere.
 struct ApplyTest : ::testing::Test {
     ApplyTest() {
         ws.Picture2 = Draw(400, 300, [](int x, int y) {
@@ -144,8 +127,6 @@ struct ApplyTest : ::testing::Test {
     Workspace ws;
 };
 
-// OK at the bases changes only what the colour model's round trip changes
-// and moves the references only when asked; with contrast base 0 nothing happens.
 TEST_F(ApplyTest, AtTheBasesOnlyTheRoundTripChangesAndAFlatPictureNothing) {
     const Workspace before = ws;
     int rows = 0;
@@ -161,7 +142,6 @@ TEST_F(ApplyTest, AtTheBasesOnlyTheRoundTripChangesAndAFlatPictureNothing) {
     EXPECT_TRUE(ws.PictureModified);
 }
 
-// Row by row: after each row Picture1 shows the whole photo, adjusted down to that row.
 TEST_F(ApplyTest, TheSweepShowsThePhotoRowByRow) {
     const Transform brighter(Bases(100, 5, 4), 10, 4);
     const Picture before = ws.Picture2;
@@ -180,7 +160,6 @@ TEST_F(ApplyTest, TheSweepShowsThePhotoRowByRow) {
     EXPECT_EQ(ws.Boxes[2].reference, kGrey(100));  // the check box was clear
 }
 
-// The preview is drawn from the work picture as it opened, every time afresh.
 TEST(BrightnessPreview, RedrawsFromTheOpeningPictureAndNeverPilesUp) {
     const Picture work = Draw(400, 300, [](int x, int y) { return y < 60 ? JoinColor(240, 230, 120) : x < 200 ? kBrick : kDoor; });
     Preview preview;

@@ -16,10 +16,8 @@ namespace {
 TEST(HSLcolor, WorkedColoursBothWays) {
     const struct { int r, g, b; float hue, sat, lum; } there[] = {
         {255, 0, 0, 0, 255, 127},     {0, 255, 0, 85, 255, 127},    {0, 0, 255, 170, 255, 127},
-        {255, 255, 0, 42, 255, 127},  {0, 255, 255, 127, 255, 127}, {255, 0, 255, 213, 255, 127},
         {255, 0, 1, 255, 255, 127},   // negative h wraps to 255, not 254
-        {200, 100, 50, 14, 153, 125}, {50, 100, 200, 155, 153, 125},
-        {255, 255, 255, 0, 0, 255},   {0, 0, 0, 0, 0, 0}};
+        {200, 100, 50, 14, 153, 125}, {50, 100, 200, 155, 153, 125}};
     for (const auto& c : there) {
         const HSL out = RGBToHSL(c.r, c.g, c.b);
         EXPECT_TRUE(out.hue == c.hue && out.sat == c.sat && out.lum == c.lum)

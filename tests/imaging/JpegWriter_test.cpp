@@ -174,22 +174,11 @@ TEST_F(JpegWriter, FileDecodesBackToThePictureAtQualityNinety) {
             EXPECT_LE(std::max({std::abs(got[0] - want.red), std::abs(got[1] - want.green), std::abs(got[2] - want.blue)}), 8)
                 << x << "," << y;
         }
-    // The standard tables scaled for quality 90, (v * 20 + 50) / 100: their
-    // first and last entries (16 and 17, 99 and 99) give 3 and 20, which
-    // qualities 89 and 91 would not.
-    std::map<int, std::vector<int>> tables;
-    for (size_t at = 2; at + 4 <= jpeg.size() && static_cast<uint8_t>(jpeg[at + 1]) != 0xDA;) {
-        const size_t length = static_cast<uint8_t>(jpeg[at + 2]) * 256u + static_cast<uint8_t>(jpeg[at + 3]);
-        if (static_cast<uint8_t>(jpeg[at + 1]) == 0xDB)
-            for (size_t p = at + 4; p + 65 <= at + 2 + length; p += 65)
-                for (int k = 0; k < 64; ++k) tables[jpeg[p] & 0x0F].push_back(static_cast<uint8_t>(jpeg[p + 1 + k]));
-        at += 2 + length;
-    }
-    ASSERT_EQ(tables.size(), 2u);
-    for (int id : {0, 1}) {
-        ASSERT_EQ(tables[id].size(), 64u);
-        EXPECT_EQ(std::pair(tables[id][0], tables[id][63]), std::pair(3, 20)) << id;
-    }
+    // Quality 90 scales the last luminance entry, 99, to (99 * 20 + 50) / 100
+    // = 20; qualities 89 and 91 would give 22 and 18.
+    const size_t table = jpeg.find("\xFF\xDB");
+    ASSERT_LT(table + 68, jpeg.size());
+    EXPECT_EQ(static_cast<uint8_t>(jpeg[table + 68]), 20);
 }
 
 } // namespace

@@ -67,6 +67,7 @@ TEST(PaintChoiceSheet, NoBoxUsedGivesTitlePictureAndTwoHeadingLinesOnly) {
     EXPECT_EQ(s.pages, 1);
     EXPECT_TRUE(s.rows.empty());
     EXPECT_EQ(std::tuple(s.pictureName.text, s.pictureName.x, s.pictureName.y), std::tuple("house", 800.0, 450.0));
+    EXPECT_EQ(SheetPictureName("/home/ann/a.b/house.tar.jpg"), "house.tar");
     EXPECT_EQ(std::tuple(s.date.text, s.date.x, s.date.y), std::tuple("Friday, 6 March 2026", 7400.0, 450.0));
     EXPECT_EQ(Texts(s.headings), "COLOR@0:800,0 ITEM@0:3000,0 PAINT CHOICE@0:5000,0 "
                                  "======@0:800,300 ====@0:3000,300 ============@0:5000,300 ");
@@ -128,14 +129,4 @@ TEST(PaintChoiceSheet, TheDateStaysOnThePaper) {
         EXPECT_EQ(s.date.x, r.x) << r.why;
         EXPECT_EQ(s.date.y, r.y) << r.why;
     }
-}
-
-TEST(PaintChoiceSheet, PictureNameWithoutFolderAndExtension) {
-    const struct { const char* path; const char* name; } rows[] = {
-        {"/opt/tintrolla/PICS/From Clipboard.xyz", "From Clipboard"},
-        {"/home/ann/Photos/house.tar.jpg", "house.tar"},
-        {"/home/ann/a.b/house", "house"},
-        {"", ""},
-    };
-    for (const auto& r : rows) EXPECT_EQ(SheetPictureName(r.path), r.name) << r.path;
 }

@@ -73,34 +73,27 @@ TEST(SchemeFilePath, LastExtensionOfTheFileNameBecomesCsc) {
     for (const auto& [given, scheme] : rows) EXPECT_EQ(SchemeFile::SchemePath(given), scheme) << given;
 }
 
-class FileBytesTest : public TempFolder {
-protected:
-    std::string problem;
-};
+class FileBytesTest : public TempFolder {};
 
-TEST_F(FileBytesTest, CommitReplacesTheFileKeepsItsModeAndLeavesNoTemporaryFile) {
+// A commit replaces the file whole, keeping its mode; one that cannot be made
+// creates nothing and leaves no draft behind.
+TEST_F(FileBytesTest, CommitReplacesWholeOrLeavesNothing) {
     const std::string file = path("house.csc");
+    std::string problem;
     ASSERT_TRUE(FileBytes::CommitFile(file, {1, 2, 3, 4, 5, 6, 7}, problem)) << problem;
     std::filesystem::permissions(file, std::filesystem::perms(0640));
     ASSERT_TRUE(FileBytes::CommitFile(file, {0x41, 0x00, 0x42}, problem)) << problem;
     std::vector<uint8_t> back;
-    ASSERT_TRUE(FileBytes::ReadFile(file, back, 100, problem));
-    EXPECT_EQ(back, (std::vector<uint8_t>{0x41, 0x00, 0x42}));
     ASSERT_TRUE(FileBytes::ReadFile(file, back, 2, problem));  // reading stops at the limit
     EXPECT_EQ(back, (std::vector<uint8_t>{0x41, 0x00}));
-    EXPECT_EQ(files().size(), 1u);
     EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
-}
-
-TEST_F(FileBytesTest, FailuresCreateNothingAndLeaveNothingBehind) {
-    std::vector<uint8_t> bytes;
-    EXPECT_FALSE(FileBytes::ReadFile(path("nothing.csc"), bytes, 100, problem));
+    EXPECT_FALSE(FileBytes::ReadFile(path("nothing.csc"), back, 100, problem));
     EXPECT_EQ(problem, "The file does not exist.");
     EXPECT_FALSE(FileBytes::CommitFile(path("gone/house.csc"), {1, 2}, problem));
     EXPECT_EQ(problem, "The folder does not exist.");
     std::filesystem::create_directory(path("taken.csc"));
     EXPECT_FALSE(FileBytes::CommitFile(path("taken.csc"), {1, 2}, problem));
-    EXPECT_TRUE(files().empty());
+    EXPECT_EQ(files(), (std::map<std::string, std::string>{{"house.csc", std::string("A\0B", 3)}}));
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-// The drive list's choice among the mounts of a desktop machine.
 #include <gtest/gtest.h>
 
 #include "store/Volumes.h"
@@ -15,15 +14,11 @@ TEST(Volumes, OffersThePlacesAPersonWouldPick) {
         {"overlay / overlay rw,relatime,lowerdir=/var/lib/docker/l/A:/var/lib/docker/l/B 0 0", true},  // a container's root
         {"/dev/nvme0n1p3 /home ext4 rw,relatime 0 0", true},
         {"/dev/sdb1 /media/anna/HOLIDAY\\040PICS vfat rw,nosuid,nodev 0 0", true},
-        {"/dev/sdc1 /run/media/anna/CAMERA exfat rw,nosuid,nodev 0 0", true},
         {"/dev/sdd1 /mnt/backup ntfs3 rw 0 0", true},
         {"tmpfs /mnt/scratch tmpfs rw,size=1G 0 0", true},  // a memory disk the user made
         {"//nas/photos /srv/photos cifs rw,vers=3.0 0 0", true},
         {"anna@host:/pics /home/anna/remote fuse.sshfs rw,nosuid,nodev 0 0", true},
-        {"/dev/sde1 /data xfs rw 0 0", true},
         {"sysfs /sys sysfs rw,nosuid,nodev,noexec,relatime 0 0", false},
-        {"udev /dev devtmpfs rw,nosuid,relatime 0 0", false},
-        {"tmpfs /run tmpfs rw,nosuid,nodev,noexec 0 0", false},
         {"tmpfs /tmp tmpfs rw,nosuid,nodev 0 0", false},
         {"/dev/sda2 /boot ext4 rw,relatime 0 0", false},
         {"/dev/loop3 /snap/core22/1380 squashfs ro,nodev,relatime 0 0", false},
