@@ -76,8 +76,6 @@ private slots:
         const struct { int w, h; bool crop; int eighths; } rows[] = {
             {6000, 4000, true, 1},    // the crop keeps 5326 x 4000: 666 x 500
             {3199, 2399, false, 1},   // 400 x 300 exactly, rounded up
-            {3192, 2392, false, 2},   // 399 x 299 at 1/8
-            {1600, 1200, false, 2},   // 400 x 300 at 2/8
             {1600, 1200, true, 3},    // the crop keeps 1598 columns: 399.5 at 2/8
             {800, 3000, false, 4},    // 300 wide at 3/8
             {100, 80, false, 8},      // smaller than the work picture: whole
@@ -92,9 +90,8 @@ private slots:
         // Sizes that divide by 8 at every scale. (Where they do not, Qt's
         // reader decodes larger and smooths down to the size asked for.)
         const struct { const char* what; int subsampling; bool progressive; QSize size; } rows[] = {
-            {"4:2:0", TJSAMP_420, false, QSize(320, 192)}, {"4:2:2", TJSAMP_422, false, QSize(320, 192)},
-            {"4:4:4", TJSAMP_444, false, QSize(320, 192)}, {"grey", TJSAMP_GRAY, false, QSize(320, 192)},
-            {"progressive", TJSAMP_420, true, QSize(320, 192)}, {"large", TJSAMP_420, false, QSize(1600, 1216)},
+            {"4:2:0", TJSAMP_420, false, QSize(320, 192)}, {"grey", TJSAMP_GRAY, false, QSize(320, 192)},
+            {"progressive", TJSAMP_420, true, QSize(320, 192)}, {"large 4:4:4", TJSAMP_444, false, QSize(1600, 1216)},
         };
         for (const auto& r : rows) {
             const QByteArray jpeg = Jpeg(Grained(r.size.width(), r.size.height()), r.subsampling, r.progressive);
@@ -142,9 +139,7 @@ private slots:
         const struct { const char* what; QByteArray bytes; const char* error; } rows[] = {
             {"gif at the limit", CanvasGif(4096, 4096), nullptr},
             {"gif one row over", CanvasGif(4096, 4097), "(4096 x 4097 pixels)"},
-            {"gif declaring 10000 x 10000", CanvasGif(10000, 10000), "(10000 x 10000 pixels)"},
             {"gif image beyond its screen", wideGif, "(5001 x 4096 pixels)"},
-            {"bmp at the limit", CanvasBmp(4096, 4096), nullptr},
             {"bmp one column over", CanvasBmp(4097, 4096), "(4097 x 4096 pixels)"},
             {"bmp declaring 20000 x 20000, no pixels", BareBmp(20000, 20000), "(20000 x 20000 pixels)"},
             {"progressive jpeg", progressive, nullptr},

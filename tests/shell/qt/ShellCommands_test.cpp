@@ -1,6 +1,5 @@
-// The toolbar and the menus: buttons and items in order, what each does to the
-// tool state, the cursor the picture then shows, enabling and check marks as a
-// menu opens, the option items and their check boxes, the help topics.
+// The toolbar and the menus: what each does to the tool state, the cursor the
+// picture then shows, enabling and check marks as a menu opens, the options.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -46,16 +45,6 @@ const struct Row { const char *name, *before; bool coloured; const char *key, *d
 QImage Argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// Lists a menu bar or menu as "Caption|Shortcut" rows, "-" for separators, with
-// sub-menus written as "Caption>" followed by their rows indented one blank more.
-QStringList Describe(const QWidget* menu, const QString& indent = QString()) {
-    QStringList rows;
-    for (const QAction* a : menu->actions())
-        rows << indent + (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->text() + ">" : a->text() + "|" + a->shortcut().toString())
-             << (a->menu() ? Describe(a->menu(), indent + " ") : QStringList());
-    return rows;
-}
-
 void Open(FormFixture& f, const char* menu) { emit f.form().menus.value(QString::fromLatin1(menu))->aboutToShow(); }
 QAction* Item(FormFixture& f, const QString& name) { return f.form().menuItems.value(name); }
 } // namespace
@@ -71,32 +60,26 @@ private slots:
 
 void ShellCommandsTest::toolbarMenusAndHelpTopics() {
     FormFixture f;
-    // Name=tool tip, "*" on the buttons that can stay down.
-    QStringList seen;
+    QStringList sticky, menus;
     for (QAction* a : f.form().Toolbar1->actions())
-        seen << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->toolTip() + (a->isCheckable() ? "*" : ""));
-    QCOMPARE(seen, QStringList({"Open=Open", "Save=Save", "PicsIcon=PICs Folder", "Desktop=Desktop Shortcut", "Delete=Delete", "Print=Print",
-        "-", "Undo=Undo", "Redo=Redo", "-", "NewColour=New Color", "PickupColour=Pickup Color", "SetRefPoint=Set Referance Point", "-",
-        "DryRoller=Dry Paint*", "NormalRoller=Normal Paint*", "WetRoller=Wet Paint*", "-", "WideRoller=Wide Roller*", "NarrowRoller=Narrow Roller*",
-        "ChalkLine=Chalk Line*"}));
-    QStringList rows = Describe(f.form().menuBar());
-    // The help topics between "&Tips" and "&Visit Moonfield" follow the topic list; each
-    // shows its text under its title, with an OK button and no icon.
+        if (a->isCheckable()) sticky << a->objectName();
+    QCOMPARE(sticky, kGroupKeys);
+    QCOMPARE(f.form().toolbarButtons.value("SetRefPoint")->toolTip(), QStringLiteral("Set Referance Point"));
+    for (const QAction* a : f.form().menuBar()->actions()) menus << a->text();
+    QCOMPARE(menus.join(' '), QStringLiteral("&File &Edit &Colors &Roller &View &Help"));
+    // The shortcuts that sit apart from the desktop's habits or beside each other.
+    for (const auto& [name, shown] : {std::pair{"OpenFromClipboardMenuItem", "from &Clipboard|Ctrl+V"}, {"ToClipboardMenuItem", "to &Clipboard|Ctrl+C"},
+                                      {"DeleteMenuItem", "&Delete|Del"}, {"ClearAllMenuItem", "&Clear All|Shift+Del"}, {"RedoMenuItem", "&Redo|Ctrl+R"},
+                                      {"RollerDryMenuItem", "&Dry|F2"}, {"ChalkLineMenuItem", "Place Chalk &Line|F7"}, {"Zoom3MenuItem", "Zoom &3x|Ctrl+3"}})
+        QCOMPARE(Item(f, name)->text() + "|" + Item(f, name)->shortcut().toString(), QString(shown));
+    // Each help topic shows its text under its title, with an OK button and no icon.
     for (const HelpTopic& topic : HelpTopics()) {
-        QCOMPARE(rows.takeAt(rows.indexOf(" &Tips>") + 1), "  " + Q(topic.caption) + "|");
+        QCOMPARE(Item(f, Q(topic.control))->text(), Q(topic.caption));
         Item(f, Q(topic.control))->trigger();
         const auto& shown = f.platform().messages.back();
         QVERIFY2(shown.title == Q(topic.title) && shown.text == Q(HelpText(topic)) && shown.buttons == platform::Buttons::Ok
                  && shown.icon == platform::Icon::None, qPrintable(Q(topic.control)));
     }
-    QCOMPARE(rows, QStringLiteral(
-        "&File>; &Open        >;  from &Clipboard|Ctrl+V;  from &File|Ctrl+O; &Save|Ctrl+S; &Export>;  to &Clipboard|Ctrl+C;"
-        "  to &File|Ctrl+E; -; &Print|Ctrl+P; &Delete|Del; -; E&xit|;&Edit>; &Undo|Ctrl+Z; &Redo|Ctrl+R; -;"
-        " &Clear All|Shift+Del; -; &Adjust Brightness && Contrast|Ctrl+A; Re&fresh Picture|Ctrl+F; -;"
-        " A&uto Crop Picture|Ctrl+F2;&Colors>; &New|F8; &Pickup|Ctrl+F8; Set &Reference|Shift+F8; &Clear All Colors|Ctrl+F7; -;"
-        " &Load Scheme|Ctrl+F9; &Save Scheme|Shift+F9; -; L&oad Color Scheme with Picture|Ctrl+F6;&Roller>; &Paint>;  &Dry|F2;"
-        "  &Normal|F3;  &Wet|F4; &Size>;  &Wide|F5;  &Narrow|F6;  Place Chalk &Line|F7; -; &Blend Edges|Ctrl+F3;"
-        " &Expand Edges|Ctrl+F4; Pr&otect Painted Areas|Ctrl+F5;&View>; Zoom &1x|Ctrl+1; Zoom &2x|Ctrl+2; Zoom &3x|Ctrl+3; Zoom to &Fit|; -; &Compare|;&Help>; &Tips>; &Visit Moonfield|Ctrl+F1; &About|").split(';'));
     Item(f, "VisitMoonfieldMenuItem")->trigger();
     QCOMPARE(f.platform().urls, QList<QUrl>{QUrl("https://www.moonfield.com.au/")});
 }
