@@ -52,12 +52,7 @@ TEST(BrightnessScale, AreaAveragesPerChannelTiesToEven) {
 
 // Previews are visited column by column; Lmax and Lmin creep 0.1 a pixel.
 TEST(BrightnessMeasure, MeanBasesAndCreepingRange) {
-    const struct {
-        const char* what;
-        std::function<int32_t(int, int)> color;
-        int32_t mean, b0, c0;
-        bool dark;
-    } cases[] = {
+    const struct { const char* what; std::function<int32_t(int, int)> color; int32_t mean, b0, c0; bool dark; } cases[] = {
         {"brick left, door right", [](int x, int) { return x < 75 ? kBrick : kDoor; }, 112, 4, 0, false},  // 112.5 to even
         // Visited last, the door pulls Lmin from 130 down to 110: c0 = round(20 / 25.5).
         {"door band on the right", [](int x, int) { return x >= 140 ? kDoor : kWall; }, 129, 5, 1, false},
@@ -116,47 +111,37 @@ TEST(BrightnessReferences, MoveAgainstTheChangeAndBoxesWithoutOneKeepNone) {
     }
 }
 
-struct ApplyTest : ::testing::Test {
-    ApplyTest() {
-        ws.Picture2 = Draw(400, 300, [](int x, int y) {
-            return x < 120 ? kBrick : (y >= 100 && y < 200) ? kDoor : (x == 399 && y == 299) ? JoinColor(255, 0, 0) : kWall;
-        });
-        ws.Picture1 = Draw(400, 300, [](int, int) { return JoinColor(1, 2, 3); });  // painted over everywhere
-        ws.Boxes[2].reference = kGrey(100);
-    }
+// With contrast base 0 nothing happens; at the bases only the colour model's
+// round trip changes; references move only when asked; the sweep shows the
+// whole photo after each row, adjusted down to that row.
+TEST(BrightnessApply, FlatDoesNothingAndTheSweepGoesRowByRow) {
     Workspace ws;
-};
-
-TEST_F(ApplyTest, AtTheBasesOnlyTheRoundTripChangesAndAFlatPictureNothing) {
-    const Workspace before = ws;
+    ws.Picture2 = Draw(400, 300, [](int x, int y) {
+        return x < 120 ? kBrick : (y >= 100 && y < 200) ? kDoor : (x == 399 && y == 299) ? JoinColor(255, 0, 0) : kWall;
+    });
+    ws.Picture1 = Draw(400, 300, [](int, int) { return JoinColor(1, 2, 3); });  // painted over everywhere
+    ws.Boxes[2].reference = kGrey(100);
+    const Workspace opened = ws;
     int rows = 0;
     EXPECT_FALSE(Apply(ws, Transform(Bases(100, 5, 0), 10, 3), true, [&] { ++rows; }));
-    EXPECT_EQ(rows, 0);
-    EXPECT_EQ(std::tie(ws.Picture1, ws.Picture2, ws.Boxes), std::tie(before.Picture1, before.Picture2, before.Boxes));
-    EXPECT_FALSE(ws.PictureModified);
-
+    EXPECT_EQ(std::tie(rows, ws.Picture1, ws.Picture2, ws.Boxes, ws.PictureModified),
+              std::tuple(0, opened.Picture1, opened.Picture2, opened.Boxes, false));
     ASSERT_TRUE(Apply(ws, Transform(Bases(120, 5, 4), 5, 4), true, {}));
     EXPECT_EQ(ws.Picture2.pixel(399, 299), JoinColor(254, 0, 0));
-    EXPECT_EQ(ws.Picture1, ws.Picture2);
-    EXPECT_EQ(ws.Boxes[2].reference, kGrey(100));
-    EXPECT_TRUE(ws.PictureModified);
-}
+    EXPECT_TRUE(ws.Picture1 == ws.Picture2 && ws.Boxes[2].reference == kGrey(100) && ws.PictureModified);
 
-TEST_F(ApplyTest, TheSweepShowsThePhotoRowByRow) {
+    ws = opened;
     const Transform brighter(Bases(100, 5, 4), 10, 4);
-    const Picture before = ws.Picture2;
-    int rows = 0;
     ASSERT_TRUE(Apply(ws, brighter, false, [&] {
         EXPECT_EQ(ws.Picture1, ws.Picture2);
-        EXPECT_EQ(ws.Picture2.pixel(130, rows), brighter.AdjustColor(before.pixel(130, rows)));
-        if (rows < 299) {
-            EXPECT_EQ(ws.Picture2.pixel(130, rows + 1), before.pixel(130, rows + 1));
-        }
+        EXPECT_EQ(ws.Picture2.pixel(130, rows), brighter.AdjustColor(opened.Picture2.pixel(130, rows)));
+        // the row below is still as it was
+        EXPECT_TRUE(rows == 299 || ws.Picture2.pixel(130, rows + 1) == opened.Picture2.pixel(130, rows + 1)) << rows;
         ++rows;
     }));
     EXPECT_EQ(rows, 300);
     for (const auto& [x, y] : {std::pair{0, 0}, {200, 150}, {399, 0}})
-        EXPECT_EQ(ws.Picture2.pixel(x, y), brighter.AdjustColor(before.pixel(x, y)));
+        EXPECT_EQ(ws.Picture2.pixel(x, y), brighter.AdjustColor(opened.Picture2.pixel(x, y)));
     EXPECT_EQ(ws.Boxes[2].reference, kGrey(100));  // the check box was clear
 }
 

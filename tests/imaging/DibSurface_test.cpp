@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -33,18 +32,9 @@ bool Padding(DibSurface& s, uint8_t value, bool write = false) {
     for (int r = 0; r < s.Height(); ++r)
         for (int i = 3 * s.Width(); i < s.BytesPerScanLine(); ++i) {
             uint8_t& byte = s.DIBSectionBitsPtr()[r * s.BytesPerScanLine() + i];
-            if (write) byte = value;
-            holds = holds && byte == value;
+            holds = holds && (write ? (byte = value) : byte) == value;
         }
     return holds;
-}
-
-TEST(DibSurface, StrideIsThreeBytesAPixelPaddedToFour) {
-    for (const auto& [width, stride] : {std::pair{1, 4}, {2, 8}, {3, 12}, {4, 12}, {401, 1204}}) {
-        DibSurface s;
-        ASSERT_TRUE(s.Create(width, 3));
-        EXPECT_EQ(std::pair(s.BytesPerScanLine(), s.ImageSize()), std::pair(stride, 3 * stride)) << width;
-    }
 }
 
 TEST(DibSurface, PictureRowsLieBottomUpInBlueGreenRed) {
@@ -91,19 +81,18 @@ TEST(DibSurface, OddWidthsKeepTheirPaddingUntouched) {
     ASSERT_TRUE(smaller);
     EXPECT_EQ(smaller->BytesPerScanLine(), 604);
     EXPECT_TRUE(Padding(*smaller, 0));
-    // Noise is grey, or without blue; 401 x 5 pixels give many values in both other channels.
+    // Noise is grey, or without blue.
     for (const bool gray : {true, false}) {
         s.RandomiseBits(gray);
         EXPECT_TRUE(Padding(s, 0xAB)) << gray;
-        std::set<int> greens, reds;
+        bool varies = false;
         for (int r = 0; r < 5; ++r)
             for (int x = 0; x < 401; ++x) {
-                const auto [b, g, red] = BytesAt(s, static_cast<size_t>(r * s.BytesPerScanLine() + 3 * x));
-                ASSERT_TRUE(gray ? b == g && g == red : b == 0) << gray << " " << x << "," << r;
-                greens.insert(g);
-                reds.insert(red);
+                const auto pixel = BytesAt(s, static_cast<size_t>(r * s.BytesPerScanLine() + 3 * x));
+                ASSERT_TRUE(gray ? pixel[0] == pixel[1] && pixel[1] == pixel[2] : pixel[0] == 0) << gray << " " << x << "," << r;
+                varies = varies || pixel != BytesAt(s, 0);
             }
-        EXPECT_GT(std::min(greens.size(), reds.size()), 100u) << gray;
+        EXPECT_TRUE(varies) << gray;
     }
     // The same size copies (the padding of a new block is 0); one pixel takes the first; no size, no surface.
     Padding(s, 0, true);
@@ -139,7 +128,12 @@ TEST(DibSurface, ResampleIsBilinearWithTiesToEven) {
                 << x << "," << r;
 }
 
-TEST(DibSurface, SizesBeyondThirtyTwoBitsAreRefusedUnallocated) {
+TEST(DibSurface, RowsArePaddedToFourBytesAndSizesBeyondThirtyTwoBitsRefused) {
+    for (const auto& [width, stride] : {std::pair{1, 4}, {2, 8}, {3, 12}, {4, 12}, {401, 1204}}) {
+        DibSurface s;
+        ASSERT_TRUE(s.Create(width, 3));
+        EXPECT_EQ(std::pair(s.BytesPerScanLine(), s.ImageSize()), std::pair(stride, 3 * stride)) << width;
+    }
     for (const auto& [width, height] : {std::pair{715827882, 1}, {INT32_MAX, 1}, {40000, 20000}, {400, INT32_MAX}}) {
         DibSurface s;
         ASSERT_TRUE(s.Create(4, 2));

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <random>
 #include <tuple>
 
@@ -42,11 +42,7 @@ struct Fnv {
     void Add(uint32_t v) {
         for (int i = 0; i < 4; ++i) h = (h ^ ((v >> (8 * i)) & 255u)) * 1099511628211ull;
     }
-    void Add(float f) {
-        uint32_t u;
-        std::memcpy(&u, &f, sizeof u);
-        Add(u);
-    }
+    void Add(float f) { Add(std::bit_cast<uint32_t>(f)); }
 };
 
 // The conversions behind the analysis and the renderers take shortcuts

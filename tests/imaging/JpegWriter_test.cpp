@@ -111,19 +111,18 @@ TEST_F(JpegWriter, FailuresRaiseTheirTextsAndKeepTheOldFile) {
 TEST_F(JpegWriter, CodecFailuresKeepTheOldFileByteForByte) {
     const std::string old(5000, 'o');
     put("full.jpg", old);
-    auto saveError = [](const std::function<void()>& save) {
+    auto saveError = [](const std::function<void()>& save) -> std::string {
         try {
             save();
         } catch (const JpegError& e) {
-            EXPECT_EQ(e.number(), 26001);
-            return std::string(e.what());
+            return std::to_string(e.number()) + " " + e.what();
         }
-        return std::string("no error");
+        return "no error";
     };
     DibSurface empty;
     EXPECT_FALSE(empty.Create(0, 300));
     EXPECT_EQ(saveError([&] { imaging::SaveJPG(empty, path("none.jpg"), 90); }),
-              "Failed to save to JPG " + std::to_string(imaging::kJpegBadProperties));
+              "26001 Failed to save to JPG " + std::to_string(imaging::kJpegBadProperties));
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit previous{};
     getrlimit(RLIMIT_FSIZE, &previous);
@@ -131,7 +130,7 @@ TEST_F(JpegWriter, CodecFailuresKeepTheOldFileByteForByte) {
     setrlimit(RLIMIT_FSIZE, &lower);
     const std::string full = saveError([&] { imaging::SaveJPGpicture(House(), path("full.jpg")); });
     setrlimit(RLIMIT_FSIZE, &previous);
-    EXPECT_EQ(full, "Failed to save to JPG " + std::to_string(imaging::kJpegFileFailed));
+    EXPECT_EQ(full, "26001 Failed to save to JPG " + std::to_string(imaging::kJpegFileFailed));
     EXPECT_EQ(files(), (Folder{{"full.jpg", old}}));
 }
 
