@@ -111,9 +111,7 @@ TEST(BrightnessReferences, MoveAgainstTheChangeAndBoxesWithoutOneKeepNone) {
     }
 }
 
-// With contrast base 0 nothing happens; at the bases only the colour model's
-// round trip changes; references move only when asked; the sweep shows the
-// whole photo after each row, adjusted down to that row.
+// At the bases only the colour model's round trip changes; references move only when asked.
 TEST(BrightnessApply, FlatDoesNothingAndTheSweepGoesRowByRow) {
     Workspace ws;
     ws.Picture2 = Draw(400, 300, [](int x, int y) {

@@ -70,7 +70,6 @@ TEST(DibSurface, BlockTransfersClipAtBothPictures) {
     for (const size_t offset : {6u, 18u}) EXPECT_EQ(BytesAt(s, offset), (std::array<int, 3>{0, 0, 0}));
 }
 
-// Loading, noise and resampling never write into the padding of odd widths.
 TEST(DibSurface, OddWidthsKeepTheirPaddingUntouched) {
     DibSurface s;
     ASSERT_TRUE(s.Create(401, 5));

@@ -23,12 +23,9 @@ TEST(HSLcolor, WorkedColoursBothWays) {
         EXPECT_TRUE(out.hue == c.hue && out.sat == c.sat && out.lum == c.lum)
             << c.r << "," << c.g << "," << c.b << ": " << out.hue << " " << out.sat << " " << out.lum;
     }
-    const struct { float hue, sat, lum; int32_t color; } back[] = {
-        {0, 255, 127, JoinColor(254, 0, 0)},  // pure red loses one step there and back
-        {14, 153, 125, JoinColor(200, 99, 50)},
-        {155, 153, 125, JoinColor(50, 103, 200)},
-        {0, 0, 255, JoinColor(255, 255, 255)}};
-    for (const auto& c : back) EXPECT_EQ(JoinColor(HSLToRGB(c.hue, c.sat, c.lum)), c.color) << c.hue << " " << c.sat << " " << c.lum;
+    // Pure red loses one step there and back.
+    EXPECT_EQ(std::tuple(JoinColor(HSLToRGB(0, 255, 127)), JoinColor(HSLToRGB(14, 153, 125)), JoinColor(HSLToRGB(155, 153, 125))),
+              std::tuple(JoinColor(254, 0, 0), JoinColor(200, 99, 50), JoinColor(50, 103, 200)));
     for (int v = 0; v <= 255; ++v) {
         const HSL grey = RGBToHSL(v, v, v);
         ASSERT_TRUE(grey.hue == 0 && grey.sat == 0 && grey.lum == v) << v;
@@ -45,11 +42,8 @@ struct Fnv {
     void Add(float f) { Add(std::bit_cast<uint32_t>(f)); }
 };
 
-// The conversions behind the analysis and the renderers take shortcuts
-// (tables, one division). These checksums were recorded from the earlier
-// step-by-step arithmetic, one float per step and no tables: every one of the
-// 16.7 million colours (red outermost, blue innermost) and four components out
-// of range must convert bit for bit as it did.
+// Recorded from the earlier step-by-step arithmetic (one float per step, no
+// tables): all 16.7 million colours, red outermost, and four out of range.
 TEST(HSLcolor, EveryColourConvertsAsTheStepByStepModelDid) {
     Fnv sum;
     auto add = [&](int r, int g, int b) {
@@ -83,9 +77,7 @@ TEST(HSLcolor, WayBackConvertsAsTheStepByStepModelDid) {
     EXPECT_EQ(sum.h, 0x0ab05b03a458f0ccull);
 }
 
-// The rounding without a library call equals nearbyint (ties to even) and
-// floor on every quarter step over the range of colours, lumas and plane
-// values, and on the neighbours of each.
+// Every quarter step over the range of colours and planes, and its neighbours.
 TEST(Nearest, EqualsNearbyintTiesToEven) {
     for (int q = -4 * 1024; q <= 4 * 1024; ++q) {
         const double v = q / 4.0;

@@ -153,7 +153,6 @@ TEST_F(JpegWriter, ReplacedFileKeepsItsTimesAndPermissions) {
     EXPECT_EQ(st.st_mode & 07777, reference.st_mode & 07777);
 }
 
-// The real file decodes to the picture, written at quality 90.
 TEST_F(JpegWriter, FileDecodesBackToThePictureAtQualityNinety) {
     ASSERT_TRUE(imaging::SaveJPGpicture(House(), path("house.jpg")));
     const std::string jpeg = Read(path("house.jpg"));

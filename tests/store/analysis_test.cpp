@@ -43,8 +43,7 @@ TEST(Analysis, HueWaveNearTheEndsOfTheCircle) {
         EXPECT_EQ(store::HueWave(hue, lum), wave) << hue << " " << lum;
 }
 
-// The analysis written out the plain way, pixel by pixel through the
-// workspace accessors and the step-by-step colour model.
+// The analysis written out the plain way, pixel by pixel.
 void PlainAnalysis(Workspace& ws) {
     const int maxX = ws.WholeMaxX(), maxY = ws.WholeMaxY();
     auto nearest = [](double v) { return static_cast<int32_t>(std::nearbyint(v)); };
@@ -94,8 +93,7 @@ void PlainAnalysis(Workspace& ws) {
             for (int p = 0; p < 3; ++p) ws.Plane(x, y, p) = (2 * ws.Plane(x, y, p) - avg[p] + 256) % 256;
 }
 
-// Seeded random photos, smooth and noisy, with a mask left over from a
-// previous picture: the analysis equals the plain one plane for plane.
+// Seeded photos, smooth and noisy, over planes and a mask left from a previous one.
 TEST(Analysis, EqualsThePlainPixelByPixelAnalysis) {
     std::mt19937 rng(15);
     for (int photo = 0; photo < 4; ++photo) {

@@ -54,11 +54,8 @@ protected:
     }
 };
 
-// A save cut off before, between and after the renames: the next start (or
-// open) puts the old work back whole. A rename (or the folder flush) that
-// fails while the program runs: the old work is back at once and the message
-// names the file. Old works with all four files, with three (no scheme yet),
-// and no old work at all.
+// Stopped by a crash, the next start puts the old work back; failed while
+// running, it is back at once and the message names the file.
 TEST_F(SaveSet, TornOrFailedSaveAtEachRenameBecomesTheOldWork) {
     for (const int oldFiles : {4, 3, 0})
         for (int at = 0; at <= 4; ++at)
@@ -84,8 +81,6 @@ TEST_F(SaveSet, TornOrFailedSaveAtEachRenameBecomesTheOldWork) {
             }
 }
 
-// A whole save replaces the four files and leaves nothing else; while it
-// runs, its marker is left alone, with its files.
 TEST_F(SaveSet, RunningSaveIsNotRolledBackNorCleanedUp) {
     Folder old = Work("old"), saved = Work("new");
     old["other.bmp"] = saved["other.bmp"] = "other";
@@ -105,8 +100,7 @@ TEST_F(SaveSet, RunningSaveIsNotRolledBackNorCleanedUp) {
     EXPECT_EQ(files(), saved);
 }
 
-// The program's own temporaries by their names. Those from before the start
-// go; files changed since, folders and every other file, hidden or not, stay.
+// Own temporaries from before the start go; files changed since, folders and all others stay.
 TEST_F(SaveSet, StaleTemporariesOfOwnPatternOnlyAreRemoved) {
     const std::pair<const char*, bool> rows[] = {
         {".~porch.bmp.aB3xYz", true},           {".~porch.msk.000000", true},
@@ -136,7 +130,7 @@ TEST_F(SaveSet, StaleTemporariesOfOwnPatternOnlyAreRemoved) {
     EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() - 3600'000'000'000), 0);
 }
 
-// Another copy of the program staging a save: its drafts look stale but stay.
+// Another copy of the program staging a save.
 TEST_F(SaveSet, DraftsOfASaveBeingWrittenStay) {
     put(".~porch.bmp.aB3xYz", "x");
     {
@@ -147,7 +141,6 @@ TEST_F(SaveSet, DraftsOfASaveBeingWrittenStay) {
     EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() + 3600'000'000'000), 1);
 }
 
-// A marker that is not one of ours touches nothing.
 TEST_F(SaveSet, StrayMarkerRemovesNothing) {
     put("garden.bmp", "keep");
     put(".~porch.save-set", "Tint-Rolla save set 1\ngarden.bmp\t.~porch.bmp.aB3xYz\t-\n");
