@@ -57,7 +57,8 @@ void BM_Roller(benchmark::State& state) {
             state.ResumeTiming();
         }
         const int x = 30 + 42 * seed++;
-        DrawMask(ws, {"3"}, 1, x, y);
+        ws.Stroke(x, y) = 3;  // the seed a press of box 1 leaves, as stroke 3
+        ws.ColorPlane(x, y) = 1;
         for (int i = 0; i < 6; ++i) ws.MatchColor[static_cast<size_t>(i)] = static_cast<float>(ws.Plane(x, y, i));
         ws.StrokeLeft = ws.StrokeRight = static_cast<int16_t>(x);
         ws.StrokeTop = ws.StrokeBottom = static_cast<int16_t>(y);
