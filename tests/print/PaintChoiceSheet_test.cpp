@@ -42,7 +42,8 @@ std::string At(const SheetLine& l) { return At(SheetRect{l.x1, l.y1, l.x2, l.y2}
 
 } // namespace
 
-TEST(PaintChoiceSheet, PictureShadowAndFrameFollowThePaperWidth) {
+// Every box has a colour but none a reference: title, picture and headings only.
+TEST(PaintChoiceSheet, SheetWithoutRowsFollowsThePaperWidth) {
     // Two thirds of the paper's width, in the work picture's 399 : 299 shape.
     const struct { const char* paper; SheetPage page; const char *picture, *shadow; double headings; } rows[] = {
         {"Letter", kLetter, "800.000,800.000 8078.400x6053.738", "900.000,900.000 8078.400x6053.738", 7653.738},
@@ -51,26 +52,17 @@ TEST(PaintChoiceSheet, PictureShadowAndFrameFollowThePaperWidth) {
     for (const auto& r : rows) {
         const PaintChoiceSheet s = LayoutPaintChoiceSheet(Content({}), r.page, EvenFont());
         SCOPED_TRACE(r.paper);
-        EXPECT_EQ(At(s.picture), r.picture);
-        EXPECT_EQ(At(s.shadow), r.shadow);
+        EXPECT_EQ(std::tuple(s.pages, s.rows.size(), At(s.picture), At(s.shadow)), std::tuple(1, 0u, r.picture, r.shadow));
         EXPECT_EQ(std::tuple(s.frame.left, s.frame.right, s.frame.bottom), std::tuple(s.picture.left, s.picture.right, s.picture.bottom));
+        // The date at column 75 counted from the page's left edge, not after the name.
+        EXPECT_EQ(std::tuple(s.pictureName.text, s.pictureName.x, s.pictureName.y), std::tuple("house", 800.0, 450.0));
+        EXPECT_EQ(std::tuple(s.date.text, s.date.x, s.date.y), std::tuple("Friday, 6 March 2026", 7400.0, 450.0));
         // The headings start one margin below the picture.
-        ASSERT_EQ(s.headings.size(), 6u);
-        EXPECT_NEAR(s.headings[0].y, r.headings, 1e-3);
+        EXPECT_NEAR(s.headings.at(0).y, r.headings, 1e-3);
+        EXPECT_EQ(Texts(s.headings), "COLOR@0:800,0 ITEM@0:3000,0 PAINT CHOICE@0:5000,0 "
+                                     "======@0:800,300 ====@0:3000,300 ============@0:5000,300 ");
     }
-}
-
-TEST(PaintChoiceSheet, NoBoxUsedGivesTitlePictureAndTwoHeadingLinesOnly) {
-    // Every box has a colour but none a reference. The date at column 75
-    // counted from the page's left edge, not after the name.
-    const PaintChoiceSheet s = LayoutPaintChoiceSheet(Content({}), kLetter, EvenFont());
-    EXPECT_EQ(s.pages, 1);
-    EXPECT_TRUE(s.rows.empty());
-    EXPECT_EQ(std::tuple(s.pictureName.text, s.pictureName.x, s.pictureName.y), std::tuple("house", 800.0, 450.0));
     EXPECT_EQ(SheetPictureName("/home/ann/a.b/house.tar.jpg"), "house.tar");
-    EXPECT_EQ(std::tuple(s.date.text, s.date.x, s.date.y), std::tuple("Friday, 6 March 2026", 7400.0, 450.0));
-    EXPECT_EQ(Texts(s.headings), "COLOR@0:800,0 ITEM@0:3000,0 PAINT CHOICE@0:5000,0 "
-                                 "======@0:800,300 ====@0:3000,300 ============@0:5000,300 ");
 }
 
 // Rows in box order; the swatch starts 50 twips above the end of the name's
