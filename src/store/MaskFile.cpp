@@ -54,8 +54,4 @@ MaskRead ReadPaintMask(Workspace& ws, const std::string& path) {
     return MaskRead::Loaded;
 }
 
-bool WritePaintMask(const Workspace& ws, const std::string& path, std::string& error) {
-    return WriteFileSafely(MaskPathFor(path), EncodePaintMask(ws.PaintMask), error);
-}
-
 } // namespace store

@@ -20,7 +20,4 @@ enum class MaskRead { Loaded, Missing, Broken };
 // no box leaves the mask cleared and reports Broken.
 MaskRead ReadPaintMask(Workspace& ws, const std::string& path);
 
-// Writes ws.PaintMask to StripExtension(path) & ".msk", whole or not at all.
-bool WritePaintMask(const Workspace& ws, const std::string& path, std::string& error);
-
 } // namespace store

@@ -53,24 +53,9 @@ bool StageFile(const std::string& target, const Bytes& bytes, StagedFile& staged
     return true;
 }
 
-bool CommitStaged(StagedFile& staged, std::string& error) {
-    if (::rename(staged.temp.c_str(), staged.target.c_str()) != 0) {
-        error = DescribeError("Unable to replace", staged.target, errno);
-        DiscardStaged(staged);
-        return false;
-    }
-    staged.temp.clear();
-    return true;
-}
-
 void DiscardStaged(StagedFile& staged) {
     if (!staged.temp.empty()) ::unlink(staged.temp.c_str());
     staged.temp.clear();
-}
-
-bool WriteFileSafely(const std::string& path, const Bytes& bytes, std::string& error) {
-    StagedFile staged;
-    return StageFile(path, bytes, staged, error) && CommitStaged(staged, error);
 }
 
 bool ReadFileHead(const std::string& path, size_t limit, Bytes& bytes) {

@@ -19,13 +19,8 @@ struct StagedFile {
 // Writes `bytes` to a new temporary file in the target's folder. On failure
 // nothing is left behind and `error` says why.
 bool StageFile(const std::string& target, const Bytes& bytes, StagedFile& staged, std::string& error);
-// Moves a staged file into place (atomic on one file system).
-bool CommitStaged(StagedFile& staged, std::string& error);
 // Removes a staged file that will not be committed.
 void DiscardStaged(StagedFile& staged);
-
-// Stage and commit in one step.
-bool WriteFileSafely(const std::string& path, const Bytes& bytes, std::string& error);
 
 // "<what> <path>: <the system's reason>", the form of every store error.
 std::string DescribeError(const std::string& what, const std::string& path, int err);

@@ -14,10 +14,10 @@ TEST_F(MaskFile, RoundTripKeepsLayoutAndUndoneStrokes) {
     painted.Stroke(399, 0) = 2;  painted.ColorPlane(399, 0) = 12;
     painted.Stroke(5, 299) = -3; painted.ColorPlane(5, 299) = -7;
     painted.Stroke(400, 300) = 2;
-    std::string error;
-    ASSERT_TRUE(store::WritePaintMask(painted, path("house"), error)) << error;
-    const std::string b = Read(path("house.msk"));
+    const store::Bytes bytes = store::EncodePaintMask(painted.PaintMask);
+    const std::string b(bytes.begin(), bytes.end());
     ASSERT_EQ(b.size(), 482804u);
+    put("house.msk", b);
     const size_t undone = 2 * (5 + 401 * 299);   // little-endian, x fastest, stroke plane first
     const std::pair<size_t, int> expected[] = {{0, 1}, {1, 0}, {2, 0}, {2 * 399, 2}, {undone, 0xFD}, {undone + 1, 0xFF},
                                                {241402, 3}, {241402 + undone, 0xF9}, {2 * (400 + 401 * 300), 2}};
@@ -42,8 +42,8 @@ TEST_F(MaskFile, ColourPlaneBeyondTheTwelveBoxesIsBroken) {
         Workspace painted, ws;
         painted.Stroke(20, 30) = 1;
         painted.ColorPlane(20, 30) = color;
-        std::string error;
-        ASSERT_TRUE(store::WritePaintMask(painted, path("w"), error));
+        const store::Bytes bytes = store::EncodePaintMask(painted.PaintMask);
+        put("w.msk", std::string(bytes.begin(), bytes.end()));
         const bool broken = store::ReadPaintMask(ws, path("w.bmo")) == store::MaskRead::Broken;
         EXPECT_EQ(broken, color != -12) << color;
         EXPECT_EQ(ws.Stroke(20, 30), broken ? 0 : 1) << color;   // cleared, not half loaded
