@@ -66,6 +66,12 @@ bool FormFixture::loaded() {
     return ws().PictureLoaded;
 }
 
+QStringList FormFixture::titles() const {
+    QStringList out;
+    for (const platform::Message& m : platform_.messages) out << m.title;
+    return out;
+}
+
 void FormFixture::saveAs(const QString& name, bool now) {
     platform_.dialogs.push_back([name](QDialog& d) {
         dynamic_cast<SaveForm&>(d).SaveFilename->setText(name);

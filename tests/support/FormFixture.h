@@ -47,6 +47,8 @@ public:
     bool click(const QString& name);
     // Runs the background poll until the load ends; whether a picture is loaded.
     bool loaded();
+    // The titles of the messages shown so far.
+    QStringList titles() const;
     // Answers the next save form with `name`; saves at once unless told not to.
     void saveAs(const QString& name, bool now = true);
 

@@ -52,121 +52,116 @@ QAction* Item(FormFixture& f, const QString& name) { return f.form().menuItems.v
 class ShellCommandsTest : public QObject {
     Q_OBJECT
 private slots:
-    void toolbarMenusAndHelpTopics();
-    void dispatch_data();
-    void dispatch();
-    void enablingAndOptionsAsMenusOpen();
-};
-
-void ShellCommandsTest::toolbarMenusAndHelpTopics() {
-    FormFixture f;
-    QStringList sticky, menus;
-    for (QAction* a : f.form().Toolbar1->actions())
-        if (a->isCheckable()) sticky << a->objectName();
-    QCOMPARE(sticky, kGroupKeys);
-    QCOMPARE(f.form().toolbarButtons.value("SetRefPoint")->toolTip(), QStringLiteral("Set Referance Point"));
-    for (const QAction* a : f.form().menuBar()->actions()) menus << a->text();
-    QCOMPARE(menus.join(' '), QStringLiteral("&File &Edit &Colors &Roller &View &Help"));
-    // The shortcuts that sit apart from the desktop's habits or beside each other.
-    for (const auto& [name, shown] : {std::pair{"OpenFromClipboardMenuItem", "from &Clipboard|Ctrl+V"}, {"ToClipboardMenuItem", "to &Clipboard|Ctrl+C"},
-                                      {"DeleteMenuItem", "&Delete|Del"}, {"ClearAllMenuItem", "&Clear All|Shift+Del"}, {"RedoMenuItem", "&Redo|Ctrl+R"},
-                                      {"RollerDryMenuItem", "&Dry|F2"}, {"ChalkLineMenuItem", "Place Chalk &Line|F7"}, {"Zoom3MenuItem", "Zoom &3x|Ctrl+3"}})
-        QCOMPARE(Item(f, name)->text() + "|" + Item(f, name)->shortcut().toString(), QString(shown));
-    // Each help topic shows its text under its title, with an OK button and no icon.
-    for (const HelpTopic& topic : HelpTopics()) {
-        QCOMPARE(Item(f, Q(topic.control))->text(), Q(topic.caption));
-        Item(f, Q(topic.control))->trigger();
-        const auto& shown = f.platform().messages.back();
-        QVERIFY2(shown.title == Q(topic.title) && shown.text == Q(HelpText(topic)) && shown.buttons == platform::Buttons::Ok
-                 && shown.icon == platform::Icon::None, qPrintable(Q(topic.control)));
-    }
-    Item(f, "VisitMoonfieldMenuItem")->trigger();
-    QCOMPARE(f.platform().urls, QList<QUrl>{QUrl("https://www.moonfield.com.au/")});
-}
-
-void ShellCommandsTest::dispatch_data() {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < int(std::size(kRows)); ++i) QTest::newRow(kRows[i].name) << i;
-}
-
-void ShellCommandsTest::dispatch() {
-    QFETCH(int, row);
-    const Row& r = kRows[row];
-    FormFixture f;
-    Workspace& ws = f.ws();
-    ws.Boxes[r.coloured ? 1 : 2].color = kTeal;  // box 1 is selected at start
-    f.form().UpdatePictureCursor();
-    for (const char* key : {r.before, r.key}) {
-        // A disabled button is pressed through its handler all the same.
-        if (QAction* a = f.form().menuItems.value(key, f.form().toolbarButtons.value(key)); a && a->isEnabled()) a->trigger();
-        else if (*key) f.form().Toolbar1_ButtonClick(key);
-    }
-
-    // The Roller menu's items, in the same order, tick what is down; chalk line from the toolbar leaves a narrow roller.
-    Open(f, "RollerMenu");
-    const QList<QAction*> ticks = f.form().menus.value("RollerPaintMenu")->actions() + f.form().menus.value("RollerSizeMenu")->actions();
-    QStringList down;
-    for (int i = 0; i < kGroupKeys.size(); ++i) {
-        if (f.form().toolbarButtons.value(kGroupKeys[i])->isChecked()) down << kGroupKeys[i];
-        QCOMPARE(ticks[i]->isChecked(), down.contains(kGroupKeys[i]));
-    }
-    QCOMPARE(down.join(' '), QString::fromLatin1(r.down));
-    QCOMPARE(ws.WideRoller, !down.contains("NarrowRoller") && QString(r.key) != "ChalkLine");
-    QCOMPARE(ws.Cursor, r.cursor);
-    QCOMPARE(QString(ws.PickupLabelVisible ? "p" : "") + (ws.SetReferenceMode ? "r" : ""), QString(r.modal));
-    QCOMPARE(QList<int>({ws.MatchWeight, ws.PlaneTolerance[2], ws.PlaneTolerance[3]}), kPaintNumbers.value(down.first()));
-    QVERIFY(ws.CurrentColor == 1 && ws.Boxes[1].color == (r.coloured ? kTeal : kButtonFace) && (*r.modal != 'p' || ws.PickupIndex == 1));
-    // The picture shows the tool's icon at its hot spot; the rest of the window keeps the arrow.
-    const QCursor shown = f.form().Picture1->cursor();
-    QVERIFY(f.form().cursor().shape() == Qt::ArrowCursor && (r.cursor == C::NoDrop ? shown.shape() == Qt::ForbiddenCursor
-            : Argb(shown.pixmap().toImage()) == Argb(artwork::CursorIcon(r.cursor)) && shown.hotSpot() == artwork::CursorHotSpot(r.cursor)));
-}
-
-void ShellCommandsTest::enablingAndOptionsAsMenusOpen() {
-    // The workspace's undo and redo flags come from the words "Undo" and "Redo";
-    // "Renaming" opens a box's name for editing.
-    const QString all = "Export Save Print Delete Brightness Refresh";
-    for (const auto& [loaded, strokes, enabled] : {std::tuple<bool, int, QString>{false, 0, ""}, {false, 7, "ClearAll Undo"}, {true, 0, all},
-                                                   {true, 3, all + " ClearAll Undo"}, {true, 3, all + " ClearAll Redo"},
-                                                   {true, 3, "Renaming Export Save Print Brightness Refresh ClearAll Undo Redo"}}) {
+    void toolbarMenusAndHelpTopics() {
         FormFixture f;
-        std::tie(f.ws().PictureLoaded, f.ws().StrokeNumber) = std::tuple(loaded, strokes);
-        std::tie(f.ws().UndoEnabled, f.ws().RedoEnabled) = std::pair(enabled.contains("Undo"), enabled.contains("Redo"));
-        f.form().ToolStateChanged();  // the toolbar shows them; the menus follow the toolbar
-        if (enabled.contains("Renaming")) f.form().ColorNameBox->show();
-        for (const char* menu : {"FileMenu", "EditMenu"}) Open(f, menu);
-        for (const QString word : {"Export", "Save", "Print", "Delete", "Undo", "Redo", "ClearAll", "Brightness", "Refresh"})
-            QVERIFY2(Item(f, word + (word == "Export" ? "Menu" : "MenuItem"))->isEnabled() == enabled.contains(word), qPrintable(enabled + ": " + word));
-    }
-    // Each item is chosen twice with the pickup tool on: it flips its check box
-    // and the engine's copy, and ends the pickup unless the option is read only later.
-    const struct { const char *menu, *item, *box; bool Workspace::*mirror; bool keeps; } rows[] = {
-        {"RollerMenu", "BlendEdgesMenuItem", "BlendEdgesCheckbox", &Workspace::BlendEdges, false},
-        {"RollerMenu", "ExpandEdgesMenuItem", "ExpandEdgesCheckbox", &Workspace::ExpandEdges, false},
-        {"RollerMenu", "ProtectPaintedAreasMenuItem", "ProtectPaintCheckbox", &Workspace::ProtectPaint, false},
-        {"ColoursMenu", "LoadWithPictureMenuItem", "LoadwithPictureCheckbox", &Workspace::LoadWithPicture, true},
-        {"EditMenu", "AutoCropMenuItem", "AutoCropCheckbox", &Workspace::AutoCrop, true}};
-    for (const auto& row : rows) {
-        FormFixture f;
-        const Workspace before = f.ws();
-        for (const bool on : {!(before.*row.mirror), before.*row.mirror}) {
-            f.form().Toolbar1_ButtonClick("PickupColour");
-            Item(f, row.item)->trigger();
-            Open(f, row.menu);
-            QVERIFY2(Item(f, row.item)->isChecked() == on && f.form().findChild<QCheckBox*>(row.box)->isChecked() == on, row.item);
-            for (const auto& other : rows) QCOMPARE(f.ws().*other.mirror, &other == &row ? on : before.*other.mirror);
-            QVERIFY2(f.ws().PickupLabelVisible == row.keeps && f.ws().Cursor == (row.keeps ? C::Pickup : C::NoDrop), row.item);
+        QStringList sticky, menus;
+        for (QAction* a : f.form().Toolbar1->actions())
+            if (a->isCheckable()) sticky << a->objectName();
+        QCOMPARE(sticky, kGroupKeys);
+        QCOMPARE(f.form().toolbarButtons.value("SetRefPoint")->toolTip(), QStringLiteral("Set Referance Point"));
+        for (const QAction* a : f.form().menuBar()->actions()) menus << a->text();
+        QCOMPARE(menus.join(' '), QStringLiteral("&File &Edit &Colors &Roller &View &Help"));
+        // The shortcuts that sit apart from the desktop's habits or beside each other.
+        for (const auto& [name, shown] : {std::pair{"OpenFromClipboardMenuItem", "from &Clipboard|Ctrl+V"}, {"ToClipboardMenuItem", "to &Clipboard|Ctrl+C"},
+                                          {"DeleteMenuItem", "&Delete|Del"}, {"ClearAllMenuItem", "&Clear All|Shift+Del"}, {"RedoMenuItem", "&Redo|Ctrl+R"},
+                                          {"RollerDryMenuItem", "&Dry|F2"}, {"ChalkLineMenuItem", "Place Chalk &Line|F7"}, {"Zoom3MenuItem", "Zoom &3x|Ctrl+3"}})
+            QCOMPARE(Item(f, name)->text() + "|" + Item(f, name)->shortcut().toString(), QString(shown));
+        // Each help topic shows its text under its title, with an OK button and no icon.
+        for (const HelpTopic& topic : HelpTopics()) {
+            QCOMPARE(Item(f, Q(topic.control))->text(), Q(topic.caption));
+            Item(f, Q(topic.control))->trigger();
+            const auto& shown = f.platform().messages.back();
+            QVERIFY2(shown.title == Q(topic.title) && shown.text == Q(HelpText(topic)) && shown.buttons == platform::Buttons::Ok
+                     && shown.icon == platform::Icon::None, qPrintable(Q(topic.control)));
         }
+        Item(f, "VisitMoonfieldMenuItem")->trigger();
+        QCOMPARE(f.platform().urls, QList<QUrl>{QUrl("https://www.moonfield.com.au/")});
     }
-    // A picture opens without any menu being opened; a shortcut still finds
-    // the menus as they would open now.
-    FormFixture f;
-    f.form().show();
-    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
-    f.ws().PictureLoaded = true;
-    QTest::keyClick(&f.form(), Qt::Key_F3, Qt::ControlModifier);
-    QVERIFY(!f.form().BlendEdgesCheckbox->isChecked() && Item(f, "SaveMenuItem")->isEnabled());
-}
+
+    void dispatch_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kRows)); ++i) QTest::newRow(kRows[i].name) << i;
+    }
+
+    void dispatch() {
+        QFETCH(int, row);
+        const Row& r = kRows[row];
+        FormFixture f;
+        Workspace& ws = f.ws();
+        ws.Boxes[r.coloured ? 1 : 2].color = kTeal;  // box 1 is selected at start
+        f.form().UpdatePictureCursor();
+        for (const char* key : {r.before, r.key}) {
+            // A disabled button is pressed through its handler all the same.
+            if (QAction* a = f.form().menuItems.value(key, f.form().toolbarButtons.value(key)); a && a->isEnabled()) a->trigger();
+            else if (*key) f.form().Toolbar1_ButtonClick(key);
+        }
+
+        // The Roller menu's items, in the same order, tick what is down; chalk line from the toolbar leaves a narrow roller.
+        Open(f, "RollerMenu");
+        const QList<QAction*> ticks = f.form().menus.value("RollerPaintMenu")->actions() + f.form().menus.value("RollerSizeMenu")->actions();
+        QStringList down;
+        for (int i = 0; i < kGroupKeys.size(); ++i) {
+            if (f.form().toolbarButtons.value(kGroupKeys[i])->isChecked()) down << kGroupKeys[i];
+            QCOMPARE(ticks[i]->isChecked(), down.contains(kGroupKeys[i]));
+        }
+        QCOMPARE(down.join(' '), QString::fromLatin1(r.down));
+        QCOMPARE(ws.WideRoller, !down.contains("NarrowRoller") && QString(r.key) != "ChalkLine");
+        QCOMPARE(ws.Cursor, r.cursor);
+        QCOMPARE(QString(ws.PickupLabelVisible ? "p" : "") + (ws.SetReferenceMode ? "r" : ""), QString(r.modal));
+        QCOMPARE(QList<int>({ws.MatchWeight, ws.PlaneTolerance[2], ws.PlaneTolerance[3]}), kPaintNumbers.value(down.first()));
+        QVERIFY(ws.CurrentColor == 1 && ws.Boxes[1].color == (r.coloured ? kTeal : kButtonFace) && (*r.modal != 'p' || ws.PickupIndex == 1));
+        // The picture shows the tool's icon at its hot spot; the rest of the window keeps the arrow.
+        const QCursor shown = f.form().Picture1->cursor();
+        QVERIFY(f.form().cursor().shape() == Qt::ArrowCursor && (r.cursor == C::NoDrop ? shown.shape() == Qt::ForbiddenCursor
+                : Argb(shown.pixmap().toImage()) == Argb(artwork::CursorIcon(r.cursor)) && shown.hotSpot() == artwork::CursorHotSpot(r.cursor)));
+    }
+
+    void enablingAndOptionsAsMenusOpen() {
+        // The workspace's undo and redo flags come from the words "Undo" and "Redo";
+        // "Renaming" opens a box's name for editing.
+        const QString all = "Export Save Print Delete Brightness Refresh";
+        for (const auto& [loaded, strokes, enabled] : {std::tuple<bool, int, QString>{false, 0, ""}, {false, 7, "ClearAll Undo"}, {true, 0, all},
+                                                       {true, 3, all + " ClearAll Undo"}, {true, 3, all + " ClearAll Redo"},
+                                                       {true, 3, "Renaming Export Save Print Brightness Refresh ClearAll Undo Redo"}}) {
+            FormFixture f;
+            std::tie(f.ws().PictureLoaded, f.ws().StrokeNumber) = std::tuple(loaded, strokes);
+            std::tie(f.ws().UndoEnabled, f.ws().RedoEnabled) = std::pair(enabled.contains("Undo"), enabled.contains("Redo"));
+            f.form().ToolStateChanged();  // the toolbar shows them; the menus follow the toolbar
+            if (enabled.contains("Renaming")) f.form().ColorNameBox->show();
+            for (const char* menu : {"FileMenu", "EditMenu"}) Open(f, menu);
+            for (const QString word : {"Export", "Save", "Print", "Delete", "Undo", "Redo", "ClearAll", "Brightness", "Refresh"})
+                QVERIFY2(Item(f, word + (word == "Export" ? "Menu" : "MenuItem"))->isEnabled() == enabled.contains(word), qPrintable(enabled + ": " + word));
+        }
+        // Each item is chosen twice with the pickup tool on: it flips its check box
+        // and the engine's copy, and ends the pickup unless the option is read only later.
+        const struct { const char *menu, *item, *box; bool Workspace::*mirror; bool keeps; } rows[] = {
+            {"RollerMenu", "BlendEdgesMenuItem", "BlendEdgesCheckbox", &Workspace::BlendEdges, false},
+            {"RollerMenu", "ExpandEdgesMenuItem", "ExpandEdgesCheckbox", &Workspace::ExpandEdges, false},
+            {"RollerMenu", "ProtectPaintedAreasMenuItem", "ProtectPaintCheckbox", &Workspace::ProtectPaint, false},
+            {"ColoursMenu", "LoadWithPictureMenuItem", "LoadwithPictureCheckbox", &Workspace::LoadWithPicture, true},
+            {"EditMenu", "AutoCropMenuItem", "AutoCropCheckbox", &Workspace::AutoCrop, true}};
+        for (const auto& row : rows) {
+            FormFixture f;
+            const Workspace before = f.ws();
+            for (const bool on : {!(before.*row.mirror), before.*row.mirror}) {
+                f.form().Toolbar1_ButtonClick("PickupColour");
+                Item(f, row.item)->trigger();
+                Open(f, row.menu);
+                QVERIFY2(Item(f, row.item)->isChecked() == on && f.form().findChild<QCheckBox*>(row.box)->isChecked() == on, row.item);
+                for (const auto& other : rows) QCOMPARE(f.ws().*other.mirror, &other == &row ? on : before.*other.mirror);
+                QVERIFY2(f.ws().PickupLabelVisible == row.keeps && f.ws().Cursor == (row.keeps ? C::Pickup : C::NoDrop), row.item);
+            }
+        }
+        // A picture opens without any menu being opened; a shortcut still finds
+        // the menus as they would open now.
+        FormFixture f;
+        f.form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+        f.ws().PictureLoaded = true;
+        QTest::keyClick(&f.form(), Qt::Key_F3, Qt::ControlModifier);
+        QVERIFY(!f.form().BlendEdgesCheckbox->isChecked() && Item(f, "SaveMenuItem")->isEnabled());
+    }
+};
 
 QTEST_MAIN(ShellCommandsTest)
 #include "ShellCommands_test.moc"

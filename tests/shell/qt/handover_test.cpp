@@ -7,22 +7,6 @@
 #include "store/qt/BrowserLists.h"
 #include "support/FormFixture.h"
 
-namespace {
-// The second start runs apart from the first one's event loop, as it would.
-bool HandFromElsewhere(const QString& name, const QString& path) {
-    std::atomic<bool> done{false};
-    bool taken = false;
-    std::thread second([&] {
-        taken = HandOver::handTo(name, path);
-        done = true;
-    });
-    // The first one's loop runs meanwhile; handTo ends within its timeouts.
-    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 10000);
-    second.join();
-    return ended && taken;
-}
-} // namespace
-
 class HandOverTest : public QObject {
     Q_OBJECT
 private slots:
@@ -35,7 +19,12 @@ private slots:
         QVERIFY(!again.listen(name));  // one program takes them
         QSignalSpy handed(&first, &HandOver::pictureHanded);
         for (const QString& path : {QStringLiteral("/tmp/Front Porch.jpg"), QStringLiteral("/tmp/a\nb %41 #1 é.bmp")}) {
-            QVERIFY(HandFromElsewhere(name, path));
+            // The second start runs apart from the first one's event loop, as it would.
+            std::atomic<bool> done{false}, taken{false};
+            std::thread second([&] { taken = HandOver::handTo(name, path), done = true; });
+            const bool ended = QTest::qWaitFor([&] { return done.load(); }, 10000);
+            second.join();
+            QVERIFY(ended && taken);
             QTRY_COMPARE(handed.size(), 1);
             QCOMPARE(handed.takeFirst().at(0).toString(), path);
         }

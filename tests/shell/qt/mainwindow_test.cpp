@@ -19,115 +19,109 @@
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void startupArmsThePoll();
-    void titleScreenAtStartAndAfterAbout();
-    void unsavedWorkQuestion_data();
-    void unsavedWorkQuestion();
-    void bareWindowClickEndsPickupAndSetReference();
-};
-
-void MainWindowTest::startupArmsThePoll() {
-    FormFixture f(false);
-    QCOMPARE(f.form().StartupTimer->interval(), 500);
-    QVERIFY(f.form().StartupTimer->isActive() && !f.form().BackgroundTimer->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(f.form().startupDone(), 5000);
-    QVERIFY(!f.form().StartupTimer->isActive() && f.form().BackgroundTimer->isActive());
-    QCOMPARE(f.form().BackgroundTimer->interval(), 100);
-}
-
-// The title screen, and "&About" returning to it with the work kept.
-void MainWindowTest::titleScreenAtStartAndAfterAbout() {
-    FormFixture f;
-    f.form().DrawTitleScreen();
-    const Picture p = f.ws().Picture1;
-    // Clean colour values for the engine: nothing in the top byte.
-    QVERIFY(std::all_of(p.data(), p.data() + p.width() * p.height(), [](int32_t c) { return c >> 24 == 0; }));
-    // The window icon sits at (65, 10): its middle pixel.
-    const QRgb middle = artwork::WindowIconImage().pixel(16, 16);
-    QCOMPARE(p.pixel(81, 26), HSLcolor::JoinColor(qRed(middle), qGreen(middle), qBlue(middle)));
-    // A redraw turns the hues. A stopped poll stays stopped, a running one runs on.
-    QVERIFY(!f.form().BackgroundTimer->isActive());
-    f.form().BackgroundTimer->start();
-    f.form().DrawTitleScreen();
-    QVERIFY(f.form().BackgroundTimer->isActive() && !(f.ws().Picture1 == p));
-
-    Workspace& ws = f.ws();
-    ws.PictureLoaded = ws.PictureModified = true;
-    ws.StrokeNumber = ws.Stroke(12, 7) = 5;
-    f.form().CurrentPicturePath = f.form().RequestedPicturePath = f.picsFolder() + "/house.bmp";
-    for (const char* key : {"Save", "Print", "Delete"}) f.form().setToolbarButtonEnabled(key, true);
-    f.form().menuItems.value("AboutMenuItem")->trigger();
-
-    QVERIFY(!ws.PictureLoaded && f.form().CurrentPicturePath.isEmpty() && f.form().RequestedPicturePath.isEmpty() && f.platform().messages.isEmpty());
-    for (const char* key : {"Save", "Print", "Delete"}) QVERIFY2(!f.form().toolbarButtonEnabled(key), key);
-    // The plain pointer over the title, even with set-reference on.
-    ToggleSetReference(ws);
-    QVERIFY(ws.Cursor == PictureCursor::Default && f.form().Picture1->cursor().shape() == Qt::ArrowCursor);
-    QVERIFY(ws.PictureModified && ws.Stroke(12, 7) == 5 && ws.StrokeNumber == 5);
-}
-
-void MainWindowTest::unsavedWorkQuestion_data() {
-    QTest::addColumn<bool>("close");        // else the clipboard's picture is opened
-    QTest::addColumn<bool>("modified");
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("saveAs");     // the name typed into the save form; empty = cancelled
-    QTest::addColumn<bool>("goesOn");        // the window closes, the clipboard's picture is asked for
-    using A = platform::Answer;
-    QTest::newRow("close unmodified, nothing asked") << true << false << 0 << "" << true;
-    QTest::newRow("close, Cancel keeps the window") << true << true << int(A::Cancel) << "" << false;
-    QTest::newRow("close, No closes") << true << true << int(A::No) << "" << true;
-    QTest::newRow("close, Yes saves, then closes") << true << true << int(A::Yes) << "kept" << true;
-    QTest::newRow("close, Yes, save called off, stays") << true << true << int(A::Yes) << "" << false;
-    QTest::newRow("clipboard, No drops the painting") << false << true << int(A::No) << "" << true;
-    QTest::newRow("clipboard, Yes saves it first") << false << true << int(A::Yes) << "kept" << true;
-    QTest::newRow("clipboard, Yes, save called off, stays") << false << true << int(A::Yes) << "" << false;
-}
-
-void MainWindowTest::unsavedWorkQuestion() {
-    QFETCH(bool, close);
-    QFETCH(bool, modified);
-    QFETCH(int, answer);
-    QFETCH(QString, saveAs);
-    QFETCH(bool, goesOn);
-    FormFixture f;
-    f.form().show();
-    f.ws().PictureLoaded = true;
-    f.ws().PictureModified = modified;
-    f.ws().Stroke(10, 20) = 1;
-    QImage photo(80, 60, QImage::Format_RGB32);
-    photo.fill(Qt::darkCyan);
-    QGuiApplication::clipboard()->setImage(photo);
-    f.platform().answers.push_back(static_cast<platform::Answer>(answer));
-    f.platform().dialogs.push_back([saveAs](QDialog& d) {
-        auto* name = d.findChild<QLineEdit*>();
-        if (saveAs.isEmpty() || !name) return int(QDialog::Rejected);
-        name->setText(saveAs);
-        return int(QDialog::Accepted);
-    });
-    if (close) QCOMPARE(f.form().close(), goesOn);
-    else f.form().OpenFromClipboardMenuItem_Click();
-    QCOMPARE(f.platform().messages.size(), modified ? 1 : 0);
-    if (modified) {
-        const platform::Message& asked = f.platform().messages.first();
-        QCOMPARE(asked.title + "|" + asked.text, QStringLiteral("Warning - Not Saved|Do you want to save your work now?"));
-        QVERIFY(asked.buttons == (close ? platform::Buttons::YesNoCancel : platform::Buttons::YesNo) && asked.icon == platform::Icon::None);
+    void startupArmsThePoll() {
+        FormFixture f(false);
+        QCOMPARE(f.form().StartupTimer->interval(), 500);
+        QVERIFY(f.form().StartupTimer->isActive() && !f.form().BackgroundTimer->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(f.form().startupDone(), 5000);
+        QVERIFY(!f.form().StartupTimer->isActive() && f.form().BackgroundTimer->isActive());
+        QCOMPARE(f.form().BackgroundTimer->interval(), 100);
     }
-    QCOMPARE(QFileInfo::exists(f.picsFolder() + "/kept.msk"), !saveAs.isEmpty());
-    if (!close) QCOMPARE(f.form().RequestedPicturePath == TintrollaForm::kClipboardRequest, goesOn);
-    if (!goesOn) QVERIFY(f.form().isVisible() && f.ws().PictureModified && f.ws().Stroke(10, 20) == 1);
-}
 
-void MainWindowTest::bareWindowClickEndsPickupAndSetReference() {
-    FormFixture f;
-    f.form().show();
-    f.ws().Boxes[1].color = 0x0000FF;
-    f.ws().PickupLabelVisible = true;
-    f.ws().SetReferenceMode = true;
-    f.ws().Cursor = PictureCursor::Pickup;
-    QTest::mouseClick(f.form().client, Qt::LeftButton, {}, QPoint(660, 360));  // away from every control
-    QVERIFY(!f.ws().PickupLabelVisible && !f.ws().SetReferenceMode);
-    QCOMPARE(f.ws().Cursor, PictureCursor::WideRoller);
-}
+    // The title screen, and "&About" returning to it with the work kept.
+    void titleScreenAtStartAndAfterAbout() {
+        FormFixture f;
+        f.form().DrawTitleScreen();
+        const Picture p = f.ws().Picture1;
+        // Clean colour values for the engine: nothing in the top byte.
+        QVERIFY(std::all_of(p.data(), p.data() + p.width() * p.height(), [](int32_t c) { return c >> 24 == 0; }));
+        // The window icon sits at (65, 10): its middle pixel.
+        const QRgb middle = artwork::WindowIconImage().pixel(16, 16);
+        QCOMPARE(p.pixel(81, 26), HSLcolor::JoinColor(qRed(middle), qGreen(middle), qBlue(middle)));
+        // A redraw turns the hues. A stopped poll stays stopped, a running one runs on.
+        QVERIFY(!f.form().BackgroundTimer->isActive());
+        f.form().BackgroundTimer->start();
+        f.form().DrawTitleScreen();
+        QVERIFY(f.form().BackgroundTimer->isActive() && !(f.ws().Picture1 == p));
+
+        Workspace& ws = f.ws();
+        ws.PictureLoaded = ws.PictureModified = true;
+        ws.StrokeNumber = ws.Stroke(12, 7) = 5;
+        f.form().CurrentPicturePath = f.form().RequestedPicturePath = f.picsFolder() + "/house.bmp";
+        for (const char* key : {"Save", "Print", "Delete"}) f.form().setToolbarButtonEnabled(key, true);
+        f.form().menuItems.value("AboutMenuItem")->trigger();
+
+        QVERIFY(!ws.PictureLoaded && f.form().CurrentPicturePath.isEmpty() && f.form().RequestedPicturePath.isEmpty() && f.platform().messages.isEmpty());
+        for (const char* key : {"Save", "Print", "Delete"}) QVERIFY2(!f.form().toolbarButtonEnabled(key), key);
+        // The plain pointer over the title, even with set-reference on.
+        ToggleSetReference(ws);
+        QVERIFY(ws.Cursor == PictureCursor::Default && f.form().Picture1->cursor().shape() == Qt::ArrowCursor);
+        QVERIFY(ws.PictureModified && ws.Stroke(12, 7) == 5 && ws.StrokeNumber == 5);
+    }
+
+    void unsavedWorkQuestion_data() {
+        QTest::addColumn<bool>("close");        // else the clipboard's picture is opened
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveAs");     // the name typed into the save form; empty = cancelled
+        QTest::addColumn<bool>("goesOn");        // the window closes, the clipboard's picture is asked for
+        using A = platform::Answer;
+        QTest::newRow("close unmodified, nothing asked") << true << false << 0 << "" << true;
+        QTest::newRow("close, Cancel keeps the window") << true << true << int(A::Cancel) << "" << false;
+        QTest::newRow("close, No closes") << true << true << int(A::No) << "" << true;
+        QTest::newRow("close, Yes saves, then closes") << true << true << int(A::Yes) << "kept" << true;
+        QTest::newRow("close, Yes, save called off, stays") << true << true << int(A::Yes) << "" << false;
+        QTest::newRow("clipboard, No drops the painting") << false << true << int(A::No) << "" << true;
+        QTest::newRow("clipboard, Yes saves it first") << false << true << int(A::Yes) << "kept" << true;
+        QTest::newRow("clipboard, Yes, save called off, stays") << false << true << int(A::Yes) << "" << false;
+    }
+
+    void unsavedWorkQuestion() {
+        QFETCH(bool, close);
+        QFETCH(bool, modified);
+        QFETCH(int, answer);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, goesOn);
+        FormFixture f;
+        f.form().show();
+        f.ws().PictureLoaded = true;
+        f.ws().PictureModified = modified;
+        f.ws().Stroke(10, 20) = 1;
+        QImage photo(80, 60, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        QGuiApplication::clipboard()->setImage(photo);
+        f.platform().answers.push_back(static_cast<platform::Answer>(answer));
+        f.platform().dialogs.push_back([saveAs](QDialog& d) {
+            auto* name = d.findChild<QLineEdit*>();
+            if (saveAs.isEmpty() || !name) return int(QDialog::Rejected);
+            name->setText(saveAs);
+            return int(QDialog::Accepted);
+        });
+        if (close) QCOMPARE(f.form().close(), goesOn);
+        else f.form().OpenFromClipboardMenuItem_Click();
+        QCOMPARE(f.platform().messages.size(), modified ? 1 : 0);
+        if (modified) {
+            const platform::Message& asked = f.platform().messages.first();
+            QCOMPARE(asked.title + "|" + asked.text, QStringLiteral("Warning - Not Saved|Do you want to save your work now?"));
+            QVERIFY(asked.buttons == (close ? platform::Buttons::YesNoCancel : platform::Buttons::YesNo) && asked.icon == platform::Icon::None);
+        }
+        QCOMPARE(QFileInfo::exists(f.picsFolder() + "/kept.msk"), !saveAs.isEmpty());
+        if (!close) QCOMPARE(f.form().RequestedPicturePath == TintrollaForm::kClipboardRequest, goesOn);
+        if (!goesOn) QVERIFY(f.form().isVisible() && f.ws().PictureModified && f.ws().Stroke(10, 20) == 1);
+    }
+
+    void bareWindowClickEndsPickupAndSetReference() {
+        FormFixture f;
+        f.form().show();
+        f.ws().Boxes[1].color = 0x0000FF;
+        f.ws().PickupLabelVisible = true;
+        f.ws().SetReferenceMode = true;
+        f.ws().Cursor = PictureCursor::Pickup;
+        QTest::mouseClick(f.form().client, Qt::LeftButton, {}, QPoint(660, 360));  // away from every control
+        QVERIFY(!f.ws().PickupLabelVisible && !f.ws().SetReferenceMode);
+        QCOMPARE(f.ws().Cursor, PictureCursor::WideRoller);
+    }
+};
 
 QTEST_MAIN(MainWindowTest)
 #include "mainwindow_test.moc"

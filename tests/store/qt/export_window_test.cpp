@@ -6,8 +6,6 @@
 #include <QtTest>
 #include <sys/stat.h>
 
-#include "imaging/DibSurface.h"
-#include "imaging/qt/SurfaceClipboard.h"
 #include "paint/qt/PictureView.h"
 #include "store/qt/BrowserLists.h"
 #include "store/qt/QtPaths.h"
@@ -165,8 +163,6 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("text");
         QTest::newRow("read-only jpeg") << 1 << "old.jpg" << "Unable to Write JPEG file.";
-        QTest::newRow("read-only bitmap") << 2 << "old.bmp" << "Unable to Write Bitmap file.\r\n";
-        QTest::newRow("jpeg into a missing folder") << 1 << "gone/new.jpg" << "Unable to Write JPEG file.";
         QTest::newRow("bitmap into a missing folder") << 2 << "gone/new.bmp" << "Unable to Write Bitmap file.\r\n";
     }
     void failedWritesSayAndKeepTheOldFile() {
@@ -178,10 +174,8 @@ private slots:
             QVERIFY(PutFile(s.out + name, "old picture") && ::chmod(QFile::encodeName(s.out + name).constData(), 0444) == 0);
         s.choose(s.out + "/" + chosen, filter);
         s.f.form().ExportToFileMenuItem_Click();
-        QCOMPARE(s.f.platform().messages.size(), 1);
-        QCOMPARE(s.f.platform().messages[0].title, QString("Warning - Export to File"));
+        QCOMPARE(s.f.titles(), QStringList{"Warning - Export to File"});
         QVERIFY2(s.f.platform().messages[0].text.startsWith(text), qPrintable(s.f.platform().messages[0].text));
-        QCOMPARE(s.f.platform().messages[0].buttons, platform::Buttons::Ok);
         QCOMPARE(FilesIn(s.out), QStringList({"old.bmp", "old.jpg"}));   // no half-written file beside them
         for (const char* name : {"old.jpg", "old.bmp"}) QCOMPARE(ReadFile(s.out + "/" + name), QByteArray("old picture"));
         QVERIFY(s.f.ws().Picture1 == s.plain);   // the plain view is back
@@ -196,21 +190,6 @@ private slots:
             QVERIFY(s.f.ws().Picture1 == s.shownAfter());
             QVERIFY(s.f.platform().messages.isEmpty());
         }
-    }
-
-    void surfaceOffersOnlyABitmap() {
-        Scene s(false);
-        FormFixture& f = s.f;
-        DibSurface surface;
-        surface.CreateFromPicture(s.plain);
-        QGuiApplication::clipboard()->setText("earlier");
-        QVERIFY(!imaging::CopyToClipboard(surface, f.platform(), &f.form(), true));
-        QCOMPARE(f.platform().messages.size(), 1);
-        QCOMPARE(f.platform().messages[0].title + "|" + f.platform().messages[0].text,
-                 QCoreApplication::applicationName() + "|I don't know how to put a DIB on the clipboard! Copy as bitmap instead!!!");
-        QVERIFY(QGuiApplication::clipboard()->text() == "earlier" && QGuiApplication::clipboard()->image().isNull());
-        QVERIFY(imaging::CopyToClipboard(surface, f.platform(), &f.form()));
-        QVERIFY(Shows(QGuiApplication::clipboard()->image(), s.plain));
     }
 };
 

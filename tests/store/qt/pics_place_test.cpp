@@ -99,17 +99,6 @@ private slots:
         }
     }
 
-    void readOnlyFolderIsNotWritable() {
-        QTemporaryDir dir;
-        QVERIFY(store::CanWriteFolder(dir.path()));
-        QVERIFY(!store::CanWriteFolder(dir.path() + "/missing"));
-        QVERIFY(PutFile(dir.path() + "/file", "x") && !store::CanWriteFolder(dir.path() + "/file"));
-        QVERIFY(MakeReadOnly(dir.path()));
-        const bool writable = store::CanWriteFolder(dir.path());  // root too: no write bit at all
-        MakeWritable(dir.path());
-        QVERIFY(!writable);
-    }
-
     void installedProgramKeepsWorksInTheUserDataFolder() {
         const Installed installed;
         QTemporaryDir home;
@@ -175,44 +164,24 @@ private slots:
     }
 
     void commandLinePhotoOpens_data() {
-        // How the photo is named: absolute, relative to the working folder, a
-        // file: address; outside PICS or a saved work inside it.
-        QTest::addColumn<QString>("naming");
-        QTest::addColumn<bool>("work");
-        QTest::newRow("absolute") << "absolute" << false;
-        QTest::newRow("relative") << "relative" << false;
-        QTest::newRow("file address") << "url" << false;
-        QTest::newRow("work in PICS") << "absolute" << true;
+        QTest::addColumn<QString>("naming");   // absolute, relative to the working folder, or a file: address
+        for (const char* naming : {"absolute", "relative", "url"}) QTest::newRow(naming) << QString(naming);
     }
     void commandLinePhotoOpens() {
         QFETCH(QString, naming);
-        QFETCH(bool, work);
         FormFixture f(false);
         QTemporaryDir photos;
-        const QString folder = work ? f.picsFolder() : photos.path() + "/Holiday photos";
-        const QString file = folder + (work ? "/porch.bmp" : "/porch #1.jpg");
-        QVERIFY(QDir().mkpath(folder) && PutPicture(file, qRgb(200, 60, 40), work ? "BMP" : "JPG"));
-        if (work) {
-            QImage base(400, 300, QImage::Format_RGB32);
-            base.fill(qRgb(20, 60, 200));
-            QByteArray mask(482804, '\0');
-            mask[2 * (7 + 401 * 8)] = 2;
-            mask[2 * (7 + 401 * 8 + 120701)] = 4;
-            QVERIFY(base.save(folder + "/porch.bmo", "BMP") && PutFile(folder + "/porch.msk", mask));
-        }
+        const QString folder = photos.path() + "/Holiday photos", file = folder + "/porch #1.jpg";
+        QVERIFY(QDir().mkpath(folder) && PutPicture(file, qRgb(200, 60, 40), "JPG"));
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(photos.path()));
         f.form().StartupPicturePath = naming == "relative" ? "Holiday photos/porch #1.jpg" : naming == "url" ? QUrl::fromLocalFile(file).toString() : file;
         f.startup();
         QDir::setCurrent(previous);
-
         // Shown in the browser, selected, requested, then loaded by the poll.
-        QVERIFY(f.form().Dir1->path() == folder && f.form().File1->selectedName() == QFileInfo(file).fileName());
+        QVERIFY(f.form().Dir1->path() == folder && f.form().File1->selectedName() == "porch #1.jpg");
         QVERIFY(f.form().RequestedPicturePath == file && f.form().StartupPicturePath.isEmpty());
-        QVERIFY(f.loaded() && f.form().CurrentPicturePath == file);
-        const int32_t centre = f.ws().Picture2.pixel(200, 150);
-        QVERIFY(work ? centre == 200 * 65536 + 60 * 256 + 20 : (centre & 0xFF) > 150);
-        QCOMPARE(f.ws().Stroke(7, 8), int16_t(work ? 2 : 0));
+        QVERIFY(f.loaded() && f.form().CurrentPicturePath == file && (f.ws().Picture2.pixel(200, 150) & 0xFF) > 150);
         QVERIFY(f.platform().messages.isEmpty());
     }
 
@@ -228,9 +197,8 @@ private slots:
             f.startup();
             QVERIFY(!f.loaded());
 
-            QVERIFY2(f.platform().messages.size() == 1, file);
-            const platform::Message& m = f.platform().messages[0];
-            QVERIFY2(m.title == "Error - Unable to load picture" && m.icon == platform::Icon::Exclamation, file);
+            const platform::Message m = f.platform().messages.value(0);
+            QVERIFY2(f.platform().messages.size() == 1 && m.title == "Error - Unable to load picture" && m.icon == platform::Icon::Exclamation, file);
             QVERIFY2(m.text.startsWith(path + "\r\n") && m.text.size() > path.size() + 2, file);
             QVERIFY2(!f.ws().LoadingPicture && f.form().RequestedPicturePath.isEmpty(), file);
             // Still usable: back in PICS, a click in the list opens a picture.

@@ -80,18 +80,16 @@ private slots:
             FormFixture f;
             QVERIFY(PutFile(f.picsFolder() + "/good.bmp", Art(kGarden, 100)) && f.click("good.bmp") && f.loaded());
             QVERIFY(PutFile(f.picsFolder() + "/" + name, bytes) && f.click(name));
-            QCOMPARE(f.platform().messages.size(), 1);
-            QCOMPARE(f.platform().messages[0].title, QString("Error - Unable to load picture"));
+            QCOMPARE(f.titles(), QStringList{"Error - Unable to load picture"});
             QVERIFY2(f.platform().messages[0].text.contains(size), qPrintable(f.platform().messages[0].text));
             // The loaded work stays.
             QVERIFY(f.ws().PictureLoaded && Shows(f.ws().Picture1, kGarden) && f.form().RequestedPicturePath.endsWith("/good.bmp"));
         }
     }
 
+    // A file swapped after the click for one of the same length and time
+    // keeps the click's photo; with a new time the new file is decoded.
     void theLoadUsesTheClicksDecode() {
-        // The file is swapped for another of the same length and time after
-        // the click: the load keeps the click's photo. With a new time it
-        // decodes the new file.
         for (const bool touched : {false, true}) {
             FormFixture f;
             const QString path = f.picsFolder() + "/porch.bmp";
@@ -101,8 +99,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadWrite) && file.write(Art(kGarden, 100)) == QFileInfo(path).size());
             QVERIFY(file.setFileTime(touched ? when.addSecs(-5) : when, QFileDevice::FileModificationTime));
             file.close();
-            QVERIFY(f.loaded());
-            QVERIFY2(Shows(f.ws().Picture2, touched ? kGarden : kHouse), touched ? "touched" : "same");
+            QVERIFY2(f.loaded() && Shows(f.ws().Picture2, touched ? kGarden : kHouse), touched ? "touched" : "same");
         }
     }
 
@@ -118,19 +115,14 @@ private slots:
         for (const int interrupt : {Finish, NewerRequest, Close}) {
             FormFixture f;
             QVERIFY(PutFile(f.picsFolder() + "/big.gif", gif) && PutFile(f.picsFolder() + "/small.bmp", Art(kGarden, 100)));
-            QVERIFY(f.click("big.gif") && f.platform().messages.isEmpty());
-            QVERIFY(f.form().RequestedPicturePath.endsWith("/big.gif") && !f.ws().PictureLoaded);
+            QVERIFY(f.click("big.gif") && f.platform().messages.isEmpty() && f.form().RequestedPicturePath.endsWith("/big.gif") && !f.ws().PictureLoaded);
             if (interrupt == NewerRequest) QTimer::singleShot(0, &f.form(), [&] { f.click("small.bmp"); });
             if (interrupt == Close) QTimer::singleShot(0, &f.form(), [&] { f.form().close(); });
             f.form().BackgroundTimer_Timer();
             const bool gifShown = f.ws().Picture1.pixel(67, 50) == value(0) && f.ws().Picture1.pixel(333, 250) == value(8);
-            QVERIFY(!f.ws().LoadingPicture);
-            if (interrupt == Finish) {
-                QVERIFY(f.ws().PictureLoaded && gifShown && f.ws().Picture2.pixel(200, 150) == value(4));
-                continue;
-            }
-            // Stopped inside the decode: the photo never reached the view.
-            QVERIFY(!f.ws().PictureLoaded && !gifShown);
+            // Stopped inside the decode, the photo never reached the view.
+            QVERIFY(!f.ws().LoadingPicture && f.ws().PictureLoaded == (interrupt == Finish) && gifShown == (interrupt == Finish));
+            if (interrupt == Finish) QCOMPARE(f.ws().Picture2.pixel(200, 150), value(4));
             if (interrupt == NewerRequest) QVERIFY(Shows(f.ws().Picture1, kGarden) && f.loaded() && Shows(f.ws().Picture2, kGarden));
         }
     }
@@ -161,7 +153,7 @@ private slots:
         f.ws().Stroke(30, 30) = 1;
         f.saveAs("porch");
         QVERIFY(f.click("porch.bmp") && f.loaded());
-        QVERIFY(f.platform().messages.size() == 1 && f.platform().messages[0].title == "Warning - Paint Mask");
+        QCOMPARE(f.titles(), QStringList{"Warning - Paint Mask"});
         QVERIFY(std::all_of(f.ws().PaintMask.begin(), f.ws().PaintMask.end(), [](int16_t v) { return v == 0; }));
         QVERIFY(!f.ws().UndoEnabled && !f.ws().RedoEnabled);
     }
@@ -193,11 +185,10 @@ private slots:
         rlimit previous{};
         getrlimit(RLIMIT_FSIZE, &previous);
         const rlimit lower = {400000, previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &lower);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &lower), 0);
         f.saveAs("porch");
         setrlimit(RLIMIT_FSIZE, &previous);
-        QCOMPARE(f.platform().messages.size(), 3);
-        QCOMPARE(f.platform().messages[2].title, QString("Warning - Save in PICS folder"));
+        QCOMPARE(f.titles().value(2), QString("Warning - Save in PICS folder"));
         for (const char* ext : {".bmp", ".bmo", ".msk", ".csc"}) QCOMPARE(QFileInfo(f.picsFolder() + "/porch" + ext).size(), 4);   // the old four bytes
         QCOMPARE(FilesIn(f.picsFolder()).size(), 5);   // no temporary left behind
         QVERIFY(f.ws().PictureModified);
@@ -264,14 +255,11 @@ private slots:
         QVERIFY(PutFile(f.picsFolder() + "/.~porch.save-set", "Tint-Rolla save set 1\n"));
         const int held = ::open(QFile::encodeName(f.picsFolder() + "/.~porch.save-set").constData(), O_RDONLY);
         QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
-        QVERIFY(f.click("porch.bmp"));
-        QCOMPARE(f.platform().messages.size(), 1);
-        QVERIFY(f.platform().messages[0].text.contains("unfinished"));
+        QVERIFY(f.click("porch.bmp") && f.platform().messages.size() == 1 && f.platform().messages[0].text.contains("unfinished"));
         QVERIFY(f.form().RequestedPicturePath.isEmpty() && !f.ws().PictureLoaded);
         ::close(held);   // that save ended
         QVERIFY(PutFile(f.picsFolder() + "/.~porch.save-set", "not ours"));
-        QVERIFY(f.click("porch.bmp") && f.loaded());
-        QCOMPARE(f.platform().messages.size(), 1);
+        QVERIFY(f.click("porch.bmp") && f.loaded() && f.platform().messages.size() == 1);
     }
 
     void unsafeNamesAreRefused() {
@@ -279,7 +267,7 @@ private slots:
             FormFixture f;
             PaintedHouse(f);
             f.saveAs(name);
-            QVERIFY2(f.platform().messages.size() == 1 && f.platform().messages[0].title == "Warning - Save in PICS folder", name);
+            QVERIFY2(f.titles() == QStringList{"Warning - Save in PICS folder"}, name);
             QCOMPARE(QDir(f.programFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"PICS"}));
             QVERIFY(FilesIn(f.picsFolder()) == QStringList({"front.bmp"}) && f.ws().PictureModified);
         }
