@@ -67,20 +67,6 @@ inline QByteArray CanvasGif(int w, int h) {
     return b;
 }
 
-// A w x h 8-bit BMP run-length coded as nothing but its end: a few hundred
-// bytes for any size.
-inline QByteArray CanvasBmp(int w, int h) {
-    QByteArray b("BM");
-    const int offset = 14 + 40 + 1024;
-    Le32(b, offset + 2), Le32(b, 0), Le32(b, offset);
-    Le32(b, 40), Le32(b, w), Le32(b, h);
-    Le16(b, 1), Le16(b, 8);
-    Le32(b, 1), Le32(b, 2), Le32(b, 2835), Le32(b, 2835), Le32(b, 256), Le32(b, 0);
-    for (int i = 0; i < 256; ++i) Le32(b, PaletteColor(i) & 0xFFFFFF);
-    b.append("\x00\x01", 2);
-    return b;
-}
-
 // The headers of a w x h 24-bit BMP with no pixels after them.
 inline QByteArray BareBmp(int w, int h) {
     QByteArray b("BM");

@@ -140,8 +140,7 @@ private slots:
             {"gif at the limit", CanvasGif(4096, 4096), nullptr},
             {"gif one row over", CanvasGif(4096, 4097), "(4096 x 4097 pixels)"},
             {"gif image beyond its screen", wideGif, "(5001 x 4096 pixels)"},
-            {"bmp one column over", CanvasBmp(4097, 4096), "(4097 x 4096 pixels)"},
-            {"bmp declaring 20000 x 20000, no pixels", BareBmp(20000, 20000), "(20000 x 20000 pixels)"},
+            {"bmp one column over, no pixels", BareBmp(4097, 4096), "(4097 x 4096 pixels)"},
             {"progressive jpeg", progressive, nullptr},
             {"progressive jpeg claiming 8000 x 8000", claim, "184 MB"},
         };

@@ -68,27 +68,22 @@ class PrintWindowTest : public QObject {
 private slots:
     void printing_data() {
         QTest::addColumn<bool>("blend");
-        QTest::addColumn<bool>("accept");       // the printer dialog's answer
-        QTest::addColumn<QString>("file");      // the PDF printed to
         QTest::addColumn<bool>("allBoxes");
+        QTest::addColumn<QString>("printer");   // how the printer dialog and the printer answer
         QTest::addColumn<bool>("loading");      // a load still under way
-        QTest::addColumn<int>("pages");         // 0: no file written
-        QTest::addColumn<QString>("said");
-        QTest::newRow("blend off") << false << true << "sheet.pdf" << false << false << 1 << "";
-        QTest::newRow("blend on") << true << true << "sheet.pdf" << false << false << 1 << "";
-        QTest::newRow("every box, two pages") << true << true << "sheet.pdf" << true << false << 2 << "";
-        QTest::newRow("cancelled") << false << false << "sheet.pdf" << false << false << 0 << "";
-        QTest::newRow("printer fails") << false << true << "no such folder/sheet.pdf" << false << false << 0 << "Warning - Print";
-        QTest::newRow("while loading") << false << true << "sheet.pdf" << false << true << 0 << "";
+        QTest::newRow("blend off") << false << false << "prints" << false;
+        QTest::newRow("blend on") << true << false << "prints" << false;
+        QTest::newRow("every box, two pages") << true << true << "prints" << false;
+        QTest::newRow("cancelled") << false << false << "cancelled" << false;
+        QTest::newRow("printer fails") << false << false << "fails" << false;
+        QTest::newRow("while loading") << false << false << "prints" << true;
     }
     void printing() {
         QFETCH(bool, blend);
-        QFETCH(bool, accept);
-        QFETCH(QString, file);
         QFETCH(bool, allBoxes);
+        QFETCH(QString, printer);
         QFETCH(bool, loading);
-        QFETCH(int, pages);
-        QFETCH(QString, said);
+        const int pages = printer != "prints" || loading ? 0 : allBoxes ? 2 : 1;
         FormFixture f;
         PaintedDoor(f, allBoxes);
         f.form().BlendEdgesCheckbox->setChecked(blend);
@@ -104,13 +99,13 @@ private slots:
         QVERIFY(blend || blended != shown);
         f.ws().LoadingPicture = loading;
 
-        const QString path = f.programFolder() + '/' + file;
+        const QString path = f.programFolder() + (printer == "fails" ? "/no such folder/sheet.pdf" : "/sheet.pdf");
         f.platform().preparePrinter = [path](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             printer.setPageSize(QPageSize(QPageSize::Letter));
         };
-        f.platform().printers.push_back(accept);
+        f.platform().printers.push_back(printer != "cancelled");
         CursorWatch form(&f.form()), picture(f.form().Picture1);
         f.form().PrintMenuItem_Click();
 
@@ -124,9 +119,8 @@ private slots:
             // The hourglass came and went.
             QVERIFY(form.shapes.contains(Qt::WaitCursor) && picture.shapes.contains(Qt::WaitCursor));
         }
-        QCOMPARE(f.platform().messages.isEmpty() ? QString() : f.platform().messages[0].title, said);
-        if (!said.isEmpty())
-            QVERIFY(f.platform().messages[0].text.startsWith(QStringLiteral("Unable to print the Paint Choice sheet.\r\n")));
+        QCOMPARE(f.titles(), printer == "fails" ? QStringList{"Warning - Print"} : QStringList());
+        if (printer == "fails") QVERIFY(f.platform().messages[0].text.startsWith(QStringLiteral("Unable to print the Paint Choice sheet.\r\n")));
         QCOMPARE(f.ws().Picture1, shown);
         QCOMPARE(f.form().Picture1->image(), ToQImage(shown));
         QCOMPARE(f.form().cursor().shape(), Qt::ArrowCursor);

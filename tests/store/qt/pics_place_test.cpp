@@ -46,53 +46,41 @@ private slots:
     void initTestCase() { QCoreApplication::setApplicationName("Tint-Rolla"); }
 
     void findsOrMakesPics() {
-        // Program folder: P = PICS beside it (writable), R = PICS beside it
-        // read-only, - = none. Installed: sample works under share/.
-        // Refused: folders the user may not write. Expected: B = beside,
-        // U = the user's own PICS, with the samples it gets copied.
-        const struct { const char* name; char beside; bool installed; QStringList refused; bool userPicsThere; char where; bool ready;
-                       QStringList userFiles; } rows[] = {
-            {"portable copy", 'P', false, {}, false, 'B', true, {}},
-            {"build without PICS", '-', false, {}, false, 'B', true, {}},
-            {"installed, bin writable", '-', true, {}, false, 'U', true, {"house.jpg", "work.bmp"}},
-            {"installed, bin read-only", '-', true, {"bin"}, false, 'U', true, {"house.jpg", "work.bmp"}},
-            {"installed with PICS beside", 'P', true, {}, false, 'B', true, {}},
-            {"read-only portable copy", 'R', false, {"bin/PICS", "bin"}, false, 'U', true, {"old.bmp"}},
-            {"read-only program folder", '-', false, {"bin"}, false, 'U', true, {}},
-            {"user PICS kept from before", '-', true, {"bin"}, true, 'U', true, {"mine.jpg"}},
-            {"user folder read-only", '-', true, {"bin", "data"}, false, 'U', false, {}},
+        // PICS beside the program: P writable, R read-only, - none. Installed:
+        // sample works under share/. Refused: folders the user may not write.
+        // Found: B beside, U the user's own PICS, holding the files listed.
+        const struct { const char* name; char beside; bool installed; QStringList refused; bool userPicsThere; char where; QStringList userFiles; } rows[] = {
+            {"portable copy", 'P', false, {}, false, 'B', {}},
+            {"build without PICS", '-', false, {}, false, 'B', {}},
+            {"installed, bin writable", '-', true, {}, false, 'U', {"house.jpg", "work.bmp"}},
+            {"installed, bin read-only", '-', true, {"bin"}, false, 'U', {"house.jpg", "work.bmp"}},
+            {"installed with PICS beside", 'P', true, {}, false, 'B', {}},
+            {"read-only portable copy", 'R', false, {"bin/PICS", "bin"}, false, 'U', {"old.bmp"}},
+            {"read-only program folder", '-', false, {"bin"}, false, 'U', {}},
+            {"user PICS kept from before", '-', true, {"bin"}, true, 'U', {"mine.jpg"}},
+            {"user folder read-only", '-', true, {"bin", "data"}, false, 'U', {}},
         };
         for (const auto& row : rows) {
             QTemporaryDir dir;
-            const QString bin = dir.path() + "/bin";
-            const QString samples = dir.path() + "/share/tintrolla/PICS";
-            const QString data = dir.path() + "/data";
+            const QString bin = dir.path() + "/bin", samples = dir.path() + "/share/tintrolla/PICS", data = dir.path() + "/data";
             QVERIFY(QDir().mkpath(bin) && QDir().mkpath(data));
             if (row.beside != '-') QVERIFY(QDir().mkpath(bin + "/PICS") && PutPicture(bin + "/PICS/old.bmp", qRgb(9, 9, 9)));
             if (row.installed)
-                QVERIFY(QDir().mkpath(samples) && PutPicture(samples + "/house.jpg", qRgb(1, 2, 3), "JPG") &&
-                        PutPicture(samples + "/work.bmp", qRgb(4, 5, 6)) &&
-                        ::chmod(QFile::encodeName(samples + "/work.bmp").constData(), 0444) == 0);
-            if (row.userPicsThere)
-                QVERIFY(QDir().mkpath(data + "/Tint-Rolla/PICS") && PutPicture(data + "/Tint-Rolla/PICS/mine.jpg", 0, "JPG"));
+                QVERIFY(QDir().mkpath(samples) && PutPicture(samples + "/house.jpg", qRgb(1, 2, 3), "JPG") && PutPicture(samples + "/work.bmp", qRgb(4, 5, 6))
+                        && ::chmod(QFile::encodeName(samples + "/work.bmp").constData(), 0444) == 0);
+            if (row.userPicsThere) QVERIFY(QDir().mkpath(data + "/Tint-Rolla/PICS") && PutPicture(data + "/Tint-Rolla/PICS/mine.jpg", 0, "JPG"));
             QStringList asked;
-            const auto canWrite = [&](const QString& folder) {
+            const store::PicsPlace place = store::FindPicsFolder(bin, data + "/Tint-Rolla", row.installed ? samples : QString(), [&](const QString& folder) {
                 asked << folder;
-                for (const QString& r : row.refused)
-                    if (QDir::cleanPath(folder) == dir.path() + '/' + r) return false;
-                return QFileInfo(folder).isDir();
-            };
-            const store::PicsPlace place =
-                store::FindPicsFolder(bin, data + "/Tint-Rolla", row.installed ? samples : QString(), canWrite);
-
+                return !row.refused.contains(QDir::cleanPath(folder).mid(dir.path().size() + 1)) && QFileInfo(folder).isDir();
+            });
             const QString expected = row.where == 'B' ? bin + "/PICS" : data + "/Tint-Rolla/PICS";
-            QVERIFY2(place.path == expected && place.ready == row.ready && QFileInfo(expected).isDir() == row.ready, row.name);
-            // Nothing made in the other place.
+            const bool ready = !row.refused.contains("data");
+            QVERIFY2(place.path == expected && place.ready == ready && QFileInfo(expected).isDir() == ready, row.name);
+            // Nothing made in the other place; a folder made in was asked about first.
             if (row.where == 'U') QVERIFY2(FilesIn(expected) == row.userFiles && QFileInfo(bin + "/PICS").exists() == (row.beside != '-'), row.name);
-            else QVERIFY2(!QFileInfo(data + "/Tint-Rolla").exists(), row.name);
-            // A folder made was asked about first: the one it was made in.
-            if (row.beside == '-' && row.where == 'B') QVERIFY2(asked.contains(bin), row.name);
-            if (row.where == 'U' && !row.userPicsThere) QVERIFY2(asked.contains(data), row.name);
+            else QVERIFY2(!QFileInfo(data + "/Tint-Rolla").exists() && (row.beside != '-' || asked.contains(bin)), row.name);
+            QVERIFY2(row.where == 'B' || row.userPicsThere || asked.contains(data), row.name);
             // The copies are the user's own, whatever the installed files allow.
             for (const QString& name : FilesIn(expected))
                 QVERIFY2(!row.installed || row.userPicsThere || QFileInfo(expected + '/' + name).permission(QFile::WriteOwner), row.name);
