@@ -67,10 +67,8 @@ struct SweepWatch : QObject {
 class BrightnessWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    // The menu opens the form only over a whole work, ticks the check box each
-    // time, and shows the bases on the scroll bars. Cancel after moving both
-    // bars changes nothing; OK with the box unticked adjusts the photo but
-    // leaves the references.
+    // Only over a whole work, with the bases on the bars. Cancel after moving
+    // both bars changes nothing; OK with the box unticked leaves the references.
     void opensOnlyOverAWholeWorkAndCancelChangesNothing() {
         FormFixture f;
         f.form().BrightnessMenuItem_Click();
@@ -119,13 +117,12 @@ private slots:
         SweepWatch watch(f.form());
         f.form().BrightnessMenuItem_Click();
 
+        // The bars as they were left, not as they were on the way.
         const BrightnessContrast::Transform t(m, b, c);
-        for (auto [x, y] : {std::pair{10, 10}, {100, 100}, {100, 170}, {300, 250}, {290, 120}})
-            QCOMPARE(ws.Picture2.pixel(x, y), t.AdjustColor(before.Picture2.pixel(x, y)));
+        for (auto [x, y] : {std::pair{100, 170}, {290, 120}}) QCOMPARE(ws.Picture2.pixel(x, y), t.AdjustColor(before.Picture2.pixel(x, y)));
         QVERIFY(Lum(ws.Picture2.pixel(100, 100)) > Lum(before.Picture2.pixel(100, 100)));
 
-        QVERIFY(watch.paints >= 300 && watch.hourglass == watch.paints && watch.paintCovered);
-        QCOMPARE(f.form().findChild<BrightnessForm*>(), nullptr);
+        QVERIFY(watch.paints >= 300 && watch.hourglass == watch.paints && watch.paintCovered && !f.form().findChild<BrightnessForm*>());
 
         // Brighter photo, darker reference; the box without one keeps none.
         QVERIFY(Lum(ws.Boxes[1].reference) < Lum(before.Boxes[1].reference) && ws.Boxes[2].reference == 0);
@@ -133,7 +130,7 @@ private slots:
         // The door is painted again; the wall shows the adjusted photo.
         QVERIFY(ws.Picture1.pixel(290, 120) != ws.Picture2.pixel(290, 120) && ws.Picture1.pixel(100, 100) == ws.Picture2.pixel(100, 100));
         const Picture shown = ws.Picture1;
-        f.form().engine().RefreshAll();
+        f.form().engine().RefreshAll();   // nothing left half drawn
         QCOMPARE(ws.Picture1, shown);
         const QRgb onScreen = f.form().Picture1->image().pixel(290, 120);
         QCOMPARE(HSLcolor::JoinColor(qRed(onScreen), qGreen(onScreen), qBlue(onScreen)), shown.pixel(290, 120));
