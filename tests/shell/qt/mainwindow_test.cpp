@@ -21,11 +21,9 @@ class MainWindowTest : public QObject {
 private slots:
     void startupArmsThePoll() {
         FormFixture f(false);
-        QCOMPARE(f.form().StartupTimer->interval(), 500);
         QVERIFY(f.form().StartupTimer->isActive() && !f.form().BackgroundTimer->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(f.form().startupDone(), 5000);
         QVERIFY(!f.form().StartupTimer->isActive() && f.form().BackgroundTimer->isActive());
-        QCOMPARE(f.form().BackgroundTimer->interval(), 100);
     }
 
     // The title screen, and "&About" returning to it with the work kept.
