@@ -48,30 +48,18 @@ public:
     // whatever lies outside either picture is left out.
     void LoadPictureBlt(const Picture& src, int32_t lSrcLeft = 0, int32_t lSrcTop = 0, int32_t lSrcWidth = -1,
                         int32_t lSrcHeight = -1);
-    void LoadPictureBlt(const DibSurface& src, int32_t lSrcLeft = 0, int32_t lSrcTop = 0, int32_t lSrcWidth = -1,
-                        int32_t lSrcHeight = -1);
     // Copies a block of this surface from (lSrcLeft, lSrcTop) into `dest` at
     // (lDestLeft, lDestTop); negative sizes mean this surface's own.
     void PaintPicture(Picture& dest, int32_t lDestLeft = 0, int32_t lDestTop = 0, int32_t lDestWidth = -1,
                       int32_t lDestHeight = -1, int32_t lSrcLeft = 0, int32_t lSrcTop = 0) const;
 
-    // Noise from a generator seeded by the clock: grey (three equal bytes)
-    // with bGray, else blue 0 with random green and red. Padding stays as it is.
-    void RandomiseBits(bool bGray = false);
-
     // Frees the pixel block. The size stays as it was.
     void ClearUp() { bits_.reset(); }
-
-    // A new surface of the given size (height first) holding this one's
-    // pixels: an exact copy at the same size, else the bilinear interpolation
-    // over memory rows. Null when the new surface cannot be made.
-    std::unique_ptr<DibSurface> Resample(int32_t lNewHeight, int32_t lNewWidth) const;
 
 private:
     // The header and the block for a new size (Create's allocation step).
     // Unless `zeroed`, only the padding is cleared: the caller fills the rest.
     bool CreateDIB(int32_t lWidth, int32_t lHeight, bool zeroed = true);
-    void ResampleInto(DibSurface& target) const;
     // The pixel at (x, y) in picture coordinates, top row first.
     uint8_t* At(int32_t x, int32_t y) {
         return bits_.get() + static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(BytesPerScanLine()) +
