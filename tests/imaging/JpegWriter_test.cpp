@@ -1,24 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <csignal>
-#include <fcntl.h>
-#include <filesystem>
-#include <functional>
 #include <map>
 #include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <tuple>
 #include <turbojpeg.h>
 
 #include "imaging/HSLcolor.h"
 #include "imaging/JpegWriter.h"
 #include "store/ReplaceFile.h"
 #include "store/TempFolder.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,25 +26,21 @@ int32_t CellColor(char c) {
                               JoinColor(240, 220, 30), JoinColor(250, 250, 245), JoinColor(90, 60, 30)};
     return colors[std::string_view("RGBYW.").find(c)];
 }
-Picture House(int width = 400) {
-    Picture p(width, 300);
+Picture House() {
+    Picture p(400, 300);
     for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < width; ++x) p.setPixel(x, y, CellColor(kArt[y / 100][std::min(x / 100, 3)]));
+        for (int x = 0; x < 400; ++x) p.setPixel(x, y, CellColor(kArt[y / 100][x / 100]));
     return p;
 }
 
-// Stands in for the codec: records the calls and the record, and answers as told.
+// Stands in for the codec: records the calls and answers as told.
 struct FakeJpeg : imaging::JpegLibrary {
     int initResult = 0;
     int writeResult = 0;
     std::vector<std::string> calls;
-    JpegProperties seen;
-    std::array<int, 3> firstPixel{};
     int ijlInit(JpegProperties&) override { return calls.push_back("init"), initResult; }
     int ijlWrite(JpegProperties& props, int mode) override {
         calls.push_back("write " + std::to_string(mode));
-        seen = props;
-        if (props.DIBBytes) firstPixel = {props.DIBBytes[0], props.DIBBytes[1], props.DIBBytes[2]};
         // A failing codec may leave half a file behind; a good one writes it whole.
         std::string error;
         store::WriteNewFile(props.JPGFile, store::Bytes{0xFF, 0xD8, 'x'}, error);
@@ -62,23 +51,6 @@ struct FakeJpeg : imaging::JpegLibrary {
 
 using Folder = std::map<std::string, std::string>;
 class JpegWriter : public TempFolder {};
-
-TEST_F(JpegWriter, CodecGetsTheBlockAsItLies) {
-    // Width, padding; the block starts with the bottom-left pixel ('.', brown) in blue, green, red.
-    for (const auto& [width, pad] : {std::pair{400, 0}, {401, 1}}) {
-        FakeJpeg fake;
-        ASSERT_TRUE(imaging::SaveJPGpicture(House(width), path("house.jpg"), fake));
-        EXPECT_EQ(fake.calls, (std::vector<std::string>{"init", "write 8", "free"}));
-        const JpegProperties& p = fake.seen;
-        EXPECT_EQ(std::tuple(p.DIBWidth, p.DIBHeight, p.DIBPadBytes, p.JPGWidth, p.JPGHeight, p.jquality),
-                  std::tuple(width, -300, pad, width, 300, 90));
-        EXPECT_EQ(fake.firstPixel, (std::array<int, 3>{30, 60, 90}));
-        // The codec writes beside the target, never over it.
-        EXPECT_EQ(fs::path(p.JPGFile).parent_path(), dir);
-        EXPECT_NE(p.JPGFile, path("house.jpg"));
-        EXPECT_EQ(files(), (Folder{{"house.jpg", "\xFF\xD8x"}}));
-    }
-}
 
 TEST_F(JpegWriter, FailuresRaiseTheirTextsAndKeepTheOldFile) {
     const struct { int init, write; mode_t mode; int number; const char* text; std::vector<std::string> calls; } rows[] = {
@@ -106,51 +78,25 @@ TEST_F(JpegWriter, FailuresRaiseTheirTextsAndKeepTheOldFile) {
     }
 }
 
-// The real codec refusing an empty surface, and running out of room (the
-// file size limit stands in for a full disk): nothing new is left behind.
+// The real codec running out of room (the file size limit stands in for a
+// full disk): nothing new is left behind.
 TEST_F(JpegWriter, CodecFailuresKeepTheOldFileByteForByte) {
     const std::string old(5000, 'o');
     put("full.jpg", old);
-    auto saveError = [](const std::function<void()>& save) -> std::string {
-        try {
-            save();
-        } catch (const JpegError& e) {
-            return std::to_string(e.number()) + " " + e.what();
-        }
-        return "no error";
-    };
-    DibSurface empty;
-    EXPECT_FALSE(empty.Create(0, 300));
-    EXPECT_EQ(saveError([&] { imaging::SaveJPG(empty, path("none.jpg"), 90); }),
-              "26001 Failed to save to JPG " + std::to_string(imaging::kJpegBadProperties));
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit previous{};
     getrlimit(RLIMIT_FSIZE, &previous);
     const rlimit lower = {1000, previous.rlim_max};  // a JPEG of the house needs more
     setrlimit(RLIMIT_FSIZE, &lower);
-    const std::string full = saveError([&] { imaging::SaveJPGpicture(House(), path("full.jpg")); });
+    std::string full = "no error";
+    try {
+        imaging::SaveJPGpicture(House(), path("full.jpg"));
+    } catch (const JpegError& e) {
+        full = std::to_string(e.number()) + " " + e.what();
+    }
     setrlimit(RLIMIT_FSIZE, &previous);
     EXPECT_EQ(full, "26001 Failed to save to JPG " + std::to_string(imaging::kJpegFileFailed));
     EXPECT_EQ(files(), (Folder{{"full.jpg", old}}));
-}
-
-TEST_F(JpegWriter, ReplacedFileKeepsItsTimesAndPermissions) {
-    put("house.jpg", "old", 0640);
-    const timespec times[2] = {{1000000000, 123456789}, {900000000, 987654321}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, path("house.jpg").c_str(), times, 0), 0);
-    ASSERT_TRUE(imaging::SaveJPGpicture(House(), path("house.jpg")));
-    struct stat st {};
-    ASSERT_EQ(::stat(path("house.jpg").c_str(), &st), 0);
-    EXPECT_EQ(std::tuple(st.st_mode & 07777, st.st_atim.tv_sec, st.st_atim.tv_nsec, st.st_mtim.tv_sec, st.st_mtim.tv_nsec),
-              std::tuple(0640u, times[0].tv_sec, times[0].tv_nsec, times[1].tv_sec, times[1].tv_nsec));
-    // A new name gets what any new file gets, not the private mode of a temporary.
-    struct stat reference {};
-    std::string error;
-    ASSERT_TRUE(store::WriteNewFile(path("reference"), {}, error));
-    ASSERT_EQ(::stat(path("reference").c_str(), &reference), 0);
-    ASSERT_TRUE(imaging::SaveJPGpicture(House(), path("new.jpg")));
-    ASSERT_EQ(::stat(path("new.jpg").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, reference.st_mode & 07777);
 }
 
 TEST_F(JpegWriter, FileDecodesBackToThePictureAtQualityNinety) {

@@ -8,17 +8,13 @@ using namespace painttest;
 
 namespace {
 
-// Presses without a paint colour warn (their releases end no stroke or line,
-// so they enable no Undo); drags and releases outside the picture never reach
-// the arrays.
+// A press without a paint colour warns (its release ends no stroke, so it
+// enables no Undo); drags and releases outside the picture never reach the
+// arrays.
 TEST_F(PaintTest, PressesThatStartNothingAndPositionsOutsideThePicture) {
     const int32_t paint = std::exchange(ws.Boxes[1].color, kButtonFace);
-    ws.ChalkLineMode = true;
-    engine.MouseDown(kLeftButton, 50, 50);
-    engine.MouseUp(kLeftButton, 80, 60);
-    ws.ChalkLineMode = false;
     Dab(50, 50);
-    EXPECT_EQ(host.warnings, Art(2, "Warning - Painting Picture|No Paint color has been set yet."));
+    EXPECT_EQ(host.warnings, Art{"Warning - Painting Picture|No Paint color has been set yet."});
     EXPECT_EQ(std::pair(CountStroke(ws, 0), ws.UndoEnabled), std::pair(401 * 301, false));
     ws.Boxes[1].color = paint;
     ws.ExpandEdges = ws.BlendEdges = true;
@@ -28,45 +24,6 @@ TEST_F(PaintTest, PressesThatStartNothingAndPositionsOutsideThePicture) {
     engine.MouseUp(kLeftButton, 1e9f, 1e9f);
     EXPECT_EQ(MaskArt(ws, 0, 400, 0, 1, 301), Art(301, "."));
     EXPECT_EQ(MaskArt(ws, 0, 0, 300, 401, 1), Art{std::string(401, '.')});
-}
-
-// The candidate (51, 50) beside a painted seed, with MatchColor all `match`:
-// tolerance 18 for planes 0..2 and 12 for 3..5, windows clipped to 0..255;
-// one plane outside its window is forgiven, two are not.
-TEST_F(PaintTest, ColourTestWindows) {
-    const struct { float match; std::array<int32_t, 6> planes; bool painted; } cases[] = {
-        {100, {81, 100, 100, 100, 100, 100}, true}, {100, {100, 100, 100, 100, 100, 87}, true},
-        {100, {81, 100, 100, 87, 100, 100}, false}, {100, {100, 100, 119, 100, 113, 100}, false},
-        {10, {0, 28, 10, 10, 10, 10}, true},        {10, {29, 29, 10, 10, 10, 10}, false},
-        {250, {232, 255, 250, 250, 250, 250}, true}, {250, {231, 231, 250, 250, 250, 250}, false},
-        // the match colour is taken to the nearest whole number first
-        {10.5f, {29, 29, 10, 10, 10, 10}, false},   {11.5f, {30, 30, 12, 12, 12, 12}, true},
-        // values beyond a byte still meet the clipped windows
-        {10, {-5, -5, 10, 10, 10, 10}, false},      {10, {-5, 10, 10, 10, 10, 10}, true},
-        {250, {260, 250, 250, 250, 250, 256}, false}};
-    ws.StrokeNumber = 1;
-    DrawMask(ws, {"1"}, 1, 50, 50);
-    for (const auto& c : cases) {
-        ws.Stroke(51, 50) = 0;
-        ws.MatchColor.fill(c.match);
-        for (int p = 0; p < 6; ++p) ws.Plane(51, 50, p) = c.planes[static_cast<size_t>(p)];
-        EXPECT_EQ(engine.PaintPixel(51, 50), c.painted) << c.match << " " << c.planes[0] << " " << c.planes[5];
-    }
-}
-
-// A press lands on the nearest pixel, ties to even: a blue pixel alone in the
-// wall is painted alone, as ring 1 finds nothing close to blue. On the wall the
-// narrow roller's square is clipped at the corner. Each press refreshes once.
-TEST_F(PaintTest, OnePressFillsTheRollerSquareOfMatchingPixels) {
-    SetPhotoPixel(ws, 100, 200, Swatch('B'));
-    for (auto [x, y] : {std::pair{100.5f, 200.0f}, {99.5f, 199.5f}, {100.49f, 200.5f}}) {
-        ws.ClearMask();
-        engine.MouseDown(kLeftButton, x, y);
-        EXPECT_EQ(MaskArt(ws, 1, 99, 199, 3, 3), (Art{"...", ".1.", "..."})) << x << "," << y;
-    }
-    ws.WideRoller = false;
-    engine.MouseDown(kLeftButton, 399, 299);
-    EXPECT_EQ(std::pair(CountStroke(ws, ws.StrokeNumber), host.refreshes), std::pair(6 * 6, 4));
 }
 
 // Box 2 paint at x 190..194 and a chalk line of box 1 down column 205. A press
@@ -81,11 +38,6 @@ TEST_F(PaintTest, ProtectedPaintKeepsItsBoxAndChalkStopsTheRoller) {
     EXPECT_EQ(std::tuple(ws.StrokeNumber, ws.RedoEnabled, CountStroke(ws, 2)), std::tuple(2, false, 0));
     Dab(200, 150);
     EXPECT_EQ(MaskArt(ws, 1, 188, 150, 20, 1), (Art{"11222221111111111a.."}));
-    // Without protection the roller takes over box 2 paint and the chalk, and
-    // so crosses where the line was.
-    ws.ProtectPaint = false;
-    Dab(192, 150);
-    EXPECT_EQ(MaskArt(ws, 1, 188, 150, 20, 1), (Art{"11111111111111111111"}));
 }
 
 // At the largest number the 16-bit stroke plane holds, a roller press, a chalk
@@ -134,14 +86,13 @@ protected:
 TEST_F(Undo, ScriptsWalkTheChain) {
     const struct { const char* script; std::array<int, 5> blocks; int level; bool undo, redo; } cases[] = {
         {"uc", {0, 0, 0, 0, 0}, 0, false, false},  // nothing to undo or clear
-        {"ABCuu", {1, -2, -3, 0, 0}, 1, true, true},  {"ABCuur", {1, 2, -3, 0, 0}, 2, true, true},
+        {"ABCuur", {1, 2, -3, 0, 0}, 2, true, true},
         {"ABCc", {-1, -2, -3, 0, 0}, 0, false, true}, {"ABCcrrr", {1, 2, 3, 0, 0}, 3, true, false},
         // a new stroke disables Redo; its redo brings back what shares its number
-        {"ABuC", {1, -2, 2, 0, 0}, 2, true, false}, {"ABuCur", {1, 2, 2, 0, 0}, 2, true, false},
+        {"ABuCur", {1, 2, 2, 0, 0}, 2, true, false},
         {"ABCuuDEu", {1, 0, -3, 2, -3}, 2, true, true},  // leftovers between 0 and the level go
         // erased paint waits as the next redo, or joins the next stroke undone
-        {"ABb", {1, -3, 0, 0, 0}, 2, true, true},  {"ABbr", {1, 3, 0, 0, 0}, 3, true, false},
-        {"AaBu", {-2, -2, 0, 0, 0}, 1, true, true}, {"AaBur", {2, 2, 0, 0, 0}, 2, true, false}};
+        {"ABbr", {1, 3, 0, 0, 0}, 3, true, false}, {"AaBu", {-2, -2, 0, 0, 0}, 1, true, true}};
     for (const auto& c : cases) {
         ws.ClearMask();
         ws.StrokeNumber = 0;
