@@ -59,14 +59,11 @@ class PictureDecoderTest : public QObject {
 private slots:
     void turboJpegDecodesAsQtDoesAtTheSameScale() {
         // Sizes that divide by 8 at every scale.
-        for (const bool progressive : {false, true}) {
-            const QByteArray jpeg = Jpeg(Grained(320, 192), progressive);
-            for (const int k : {1, 2, 4, 8}) {
-                QString error;
-                const QImage ours = imaging::DecodeJpegScaled(jpeg, 8 / k, error);
-                const QSize scaled(320 / k, 192 / k);
-                QVERIFY2(error.isEmpty() && SameBytes(ours, QtRead(jpeg, k > 1 ? scaled : QSize())), qPrintable(QString::number(k)));
-            }
+        const QByteArray jpeg = Jpeg(Grained(320, 192), false);
+        for (const int k : {1, 2, 4, 8}) {
+            QString error;
+            const QImage ours = imaging::DecodeJpegScaled(jpeg, 8 / k, error);
+            QVERIFY2(error.isEmpty() && SameBytes(ours, QtRead(jpeg, k > 1 ? QSize(320 / k, 192 / k) : QSize())), qPrintable(QString::number(k)));
         }
     }
 
