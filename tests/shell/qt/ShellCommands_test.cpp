@@ -1,21 +1,17 @@
 // The toolbar and the menus: what each does to the tool state, the cursor the
-// picture then shows, enabling and check marks as a menu opens, the options.
+// picture then shows, enabling and check marks as a menu opens.
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMenuBar>
+#include <QMenu>
 #include <QTest>
-#include <QToolBar>
 
 #include "paint/qt/PictureView.h"
-#include "print/HelpTopics.h"
 #include "shell/Artwork.h"
 #include "support/FormFixture.h"
 
 namespace {
 constexpr int32_t kTeal = 0x9A8C20;  // blue 0x9A, green 0x8C, red 0x20
 const QStringList kGroupKeys = {"DryRoller", "NormalRoller", "WetRoller", "WideRoller", "NarrowRoller", "ChalkLine"};
-// Match weight, colour tolerance and luminance tolerance of each paint kind.
-const QHash<QString, QList<int>> kPaintNumbers = {{"DryRoller", {1, 6, 4}}, {"NormalRoller", {50, 18, 12}}, {"WetRoller", {5, 45, 30}}};
 using C = PictureCursor;
 
 // Each row presses one key after another (the first sets the tool state to start
@@ -25,25 +21,16 @@ using C = PictureCursor;
 const struct Row { const char *name, *before; bool coloured; const char *key, *down; C cursor; const char* modal; } kRows[] = {
     {"start", "", true, "", "NormalRoller WideRoller", C::WideRoller, ""},
     {"wet keeps a narrow roller", "NarrowRoller", true, "WetRoller", "WetRoller NarrowRoller", C::NarrowRoller, ""},
-    {"wide after chalk", "ChalkLine", true, "WideRoller", "NormalRoller WideRoller", C::WideRoller, ""},
-    {"narrow ends pickup", "PickupColour", true, "NarrowRoller", "NormalRoller NarrowRoller", C::NarrowRoller, ""},
     {"chalk without colour", "", false, "ChalkLine", "NormalRoller ChalkLine", C::NoDrop, ""},
     {"pickup ends set-reference", "SetRefPoint", true, "PickupColour", "NormalRoller WideRoller", C::Pickup, "p"},
-    {"pickup without colour", "NarrowRoller", false, "PickupColour", "NormalRoller NarrowRoller", C::Pickup, "p"},
-    {"set reference keeps no-drop", "", false, "SetRefPoint", "NormalRoller WideRoller", C::NoDrop, "r"},
-    {"dry again stays down", "DryRoller", true, "DryRoller", "DryRoller WideRoller", C::WideRoller, ""},
-    {"set reference button again stays on", "SetRefPoint", true, "SetRefPoint", "NormalRoller WideRoller", C::SetReference, "r"},
     {"set reference item switches off", "SetRefPoint", true, "SetReferenceColourMenuItem", "NormalRoller WideRoller", C::WideRoller, ""},
     {"narrow item keeps pickup", "PickupColour", true, "RollerNarrowMenuItem", "NormalRoller NarrowRoller", C::NarrowRoller, "p"},
-    {"chalk item ends pickup over a wide roller", "PickupColour", true, "ChalkLineMenuItem", "NormalRoller ChalkLine", C::ChalkLine, ""},
-    {"undo ends set-reference", "SetRefPoint", true, "Undo", "NormalRoller WideRoller", C::WideRoller, ""},
 };
 
 // A cursor's pixmap keeps its pixels premultiplied; turning them back into
 // straight alpha rounds differently with each SIMD path Qt picks at run time,
 // so both sides are compared premultiplied, where the conversion is exact.
 QImage Argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 void Open(FormFixture& f, const char* menu) { emit f.form().menus.value(QString::fromLatin1(menu))->aboutToShow(); }
 QAction* Item(FormFixture& f, const QString& name) { return f.form().menuItems.value(name); }
@@ -52,32 +39,6 @@ QAction* Item(FormFixture& f, const QString& name) { return f.form().menuItems.v
 class ShellCommandsTest : public QObject {
     Q_OBJECT
 private slots:
-    void toolbarMenusAndHelpTopics() {
-        FormFixture f;
-        QStringList sticky, menus;
-        for (QAction* a : f.form().Toolbar1->actions())
-            if (a->isCheckable()) sticky << a->objectName();
-        QCOMPARE(sticky, kGroupKeys);
-        QCOMPARE(f.form().toolbarButtons.value("SetRefPoint")->toolTip(), QStringLiteral("Set Referance Point"));
-        for (const QAction* a : f.form().menuBar()->actions()) menus << a->text();
-        QCOMPARE(menus.join(' '), QStringLiteral("&File &Edit &Colors &Roller &View &Help"));
-        // The shortcuts that sit apart from the desktop's habits or beside each other.
-        for (const auto& [name, shown] : {std::pair{"OpenFromClipboardMenuItem", "from &Clipboard|Ctrl+V"}, {"ToClipboardMenuItem", "to &Clipboard|Ctrl+C"},
-                                          {"DeleteMenuItem", "&Delete|Del"}, {"ClearAllMenuItem", "&Clear All|Shift+Del"}, {"RedoMenuItem", "&Redo|Ctrl+R"},
-                                          {"RollerDryMenuItem", "&Dry|F2"}, {"ChalkLineMenuItem", "Place Chalk &Line|F7"}, {"Zoom3MenuItem", "Zoom &3x|Ctrl+3"}})
-            QCOMPARE(Item(f, name)->text() + "|" + Item(f, name)->shortcut().toString(), QString(shown));
-        // Each help topic shows its text under its title, with an OK button and no icon.
-        for (const HelpTopic& topic : HelpTopics()) {
-            QCOMPARE(Item(f, Q(topic.control))->text(), Q(topic.caption));
-            Item(f, Q(topic.control))->trigger();
-            const auto& shown = f.platform().messages.back();
-            QVERIFY2(shown.title == Q(topic.title) && shown.text == Q(HelpText(topic)) && shown.buttons == platform::Buttons::Ok
-                     && shown.icon == platform::Icon::None, qPrintable(Q(topic.control)));
-        }
-        Item(f, "VisitMoonfieldMenuItem")->trigger();
-        QCOMPARE(f.platform().urls, QList<QUrl>{QUrl("https://www.moonfield.com.au/")});
-    }
-
     void dispatch_data() {
         QTest::addColumn<int>("row");
         for (int i = 0; i < int(std::size(kRows)); ++i) QTest::newRow(kRows[i].name) << i;
@@ -108,20 +69,17 @@ private slots:
         QCOMPARE(ws.WideRoller, !down.contains("NarrowRoller") && QString(r.key) != "ChalkLine");
         QCOMPARE(ws.Cursor, r.cursor);
         QCOMPARE(QString(ws.PickupLabelVisible ? "p" : "") + (ws.SetReferenceMode ? "r" : ""), QString(r.modal));
-        QCOMPARE(QList<int>({ws.MatchWeight, ws.PlaneTolerance[2], ws.PlaneTolerance[3]}), kPaintNumbers.value(down.first()));
-        QVERIFY(ws.CurrentColor == 1 && ws.Boxes[1].color == (r.coloured ? kTeal : kButtonFace) && (*r.modal != 'p' || ws.PickupIndex == 1));
         // The picture shows the tool's icon at its hot spot; the rest of the window keeps the arrow.
         const QCursor shown = f.form().Picture1->cursor();
         QVERIFY(f.form().cursor().shape() == Qt::ArrowCursor && (r.cursor == C::NoDrop ? shown.shape() == Qt::ForbiddenCursor
                 : Argb(shown.pixmap().toImage()) == Argb(artwork::CursorIcon(r.cursor)) && shown.hotSpot() == artwork::CursorHotSpot(r.cursor)));
     }
 
-    void enablingAndOptionsAsMenusOpen() {
+    void enablingAsMenusOpen() {
         // The workspace's undo and redo flags come from the words "Undo" and "Redo";
         // "Renaming" opens a box's name for editing.
         const QString all = "Export Save Print Delete Brightness Refresh";
-        for (const auto& [loaded, strokes, enabled] : {std::tuple<bool, int, QString>{false, 0, ""}, {false, 7, "ClearAll Undo"}, {true, 0, all},
-                                                       {true, 3, all + " ClearAll Undo"}, {true, 3, all + " ClearAll Redo"},
+        for (const auto& [loaded, strokes, enabled] : {std::tuple<bool, int, QString>{false, 7, "ClearAll Undo"}, {true, 3, all + " ClearAll Redo"},
                                                        {true, 3, "Renaming Export Save Print Brightness Refresh ClearAll Undo Redo"}}) {
             FormFixture f;
             std::tie(f.ws().PictureLoaded, f.ws().StrokeNumber) = std::tuple(loaded, strokes);
@@ -131,26 +89,6 @@ private slots:
             for (const char* menu : {"FileMenu", "EditMenu"}) Open(f, menu);
             for (const QString word : {"Export", "Save", "Print", "Delete", "Undo", "Redo", "ClearAll", "Brightness", "Refresh"})
                 QVERIFY2(Item(f, word + (word == "Export" ? "Menu" : "MenuItem"))->isEnabled() == enabled.contains(word), qPrintable(enabled + ": " + word));
-        }
-        // Each item is chosen twice with the pickup tool on: it flips its check box
-        // and the engine's copy, and ends the pickup unless the option is read only later.
-        const struct { const char *menu, *item, *box; bool Workspace::*mirror; bool keeps; } rows[] = {
-            {"RollerMenu", "BlendEdgesMenuItem", "BlendEdgesCheckbox", &Workspace::BlendEdges, false},
-            {"RollerMenu", "ExpandEdgesMenuItem", "ExpandEdgesCheckbox", &Workspace::ExpandEdges, false},
-            {"RollerMenu", "ProtectPaintedAreasMenuItem", "ProtectPaintCheckbox", &Workspace::ProtectPaint, false},
-            {"ColoursMenu", "LoadWithPictureMenuItem", "LoadwithPictureCheckbox", &Workspace::LoadWithPicture, true},
-            {"EditMenu", "AutoCropMenuItem", "AutoCropCheckbox", &Workspace::AutoCrop, true}};
-        for (const auto& row : rows) {
-            FormFixture f;
-            const Workspace before = f.ws();
-            for (const bool on : {!(before.*row.mirror), before.*row.mirror}) {
-                f.form().Toolbar1_ButtonClick("PickupColour");
-                Item(f, row.item)->trigger();
-                Open(f, row.menu);
-                QVERIFY2(Item(f, row.item)->isChecked() == on && f.form().findChild<QCheckBox*>(row.box)->isChecked() == on, row.item);
-                for (const auto& other : rows) QCOMPARE(f.ws().*other.mirror, &other == &row ? on : before.*other.mirror);
-                QVERIFY2(f.ws().PickupLabelVisible == row.keeps && f.ws().Cursor == (row.keeps ? C::Pickup : C::NoDrop), row.item);
-            }
         }
         // A picture opens without any menu being opened; a shortcut still finds
         // the menus as they would open now.

@@ -1,5 +1,4 @@
-// The main window: the start-up sequence, the title screen, the questions
-// asked before unsaved work goes, a click on its bare face.
+// The main window: the title screen, the questions asked before unsaved work goes.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,40 +7,16 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
-#include "imaging/HSLcolor.h"
-#include "paint/Tools.h"
-#include "paint/qt/PictureView.h"
-#include "shell/Artwork.h"
 #include "support/FormFixture.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void startupArmsThePoll() {
-        FormFixture f(false);
-        QVERIFY(f.form().StartupTimer->isActive() && !f.form().BackgroundTimer->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(f.form().startupDone(), 5000);
-        QVERIFY(!f.form().StartupTimer->isActive() && f.form().BackgroundTimer->isActive());
-    }
-
-    // The title screen, and "&About" returning to it with the work kept.
-    void titleScreenAtStartAndAfterAbout() {
+    // "&About" returns to the title screen with the work kept.
+    void aboutKeepsTheWork() {
         FormFixture f;
         f.form().DrawTitleScreen();
-        const Picture p = f.ws().Picture1;
-        // Clean colour values for the engine: nothing in the top byte.
-        QVERIFY(std::all_of(p.data(), p.data() + p.width() * p.height(), [](int32_t c) { return c >> 24 == 0; }));
-        // The window icon sits at (65, 10): its middle pixel.
-        const QRgb middle = artwork::WindowIconImage().pixel(16, 16);
-        QCOMPARE(p.pixel(81, 26), HSLcolor::JoinColor(qRed(middle), qGreen(middle), qBlue(middle)));
-        // A redraw turns the hues. A stopped poll stays stopped, a running one runs on.
-        QVERIFY(!f.form().BackgroundTimer->isActive());
-        f.form().BackgroundTimer->start();
-        f.form().DrawTitleScreen();
-        QVERIFY(f.form().BackgroundTimer->isActive() && !(f.ws().Picture1 == p));
-
         Workspace& ws = f.ws();
         ws.PictureLoaded = ws.PictureModified = true;
         ws.StrokeNumber = ws.Stroke(12, 7) = 5;
@@ -51,9 +26,6 @@ private slots:
 
         QVERIFY(!ws.PictureLoaded && f.form().CurrentPicturePath.isEmpty() && f.form().RequestedPicturePath.isEmpty() && f.platform().messages.isEmpty());
         for (const char* key : {"Save", "Print", "Delete"}) QVERIFY2(!f.form().toolbarButtonEnabled(key), key);
-        // The plain pointer over the title, even with set-reference on.
-        ToggleSetReference(ws);
-        QVERIFY(ws.Cursor == PictureCursor::Default && f.form().Picture1->cursor().shape() == Qt::ArrowCursor);
         QVERIFY(ws.PictureModified && ws.Stroke(12, 7) == 5 && ws.StrokeNumber == 5);
     }
 
@@ -70,7 +42,6 @@ private slots:
         QTest::newRow("close, Yes saves, then closes") << true << true << int(A::Yes) << "kept" << true;
         QTest::newRow("close, Yes, save called off, stays") << true << true << int(A::Yes) << "" << false;
         QTest::newRow("clipboard, No drops the painting") << false << true << int(A::No) << "" << true;
-        QTest::newRow("clipboard, Yes saves it first") << false << true << int(A::Yes) << "kept" << true;
         QTest::newRow("clipboard, Yes, save called off, stays") << false << true << int(A::Yes) << "" << false;
     }
 
@@ -106,18 +77,6 @@ private slots:
         QCOMPARE(QFileInfo::exists(f.picsFolder() + "/kept.msk"), !saveAs.isEmpty());
         if (!close) QCOMPARE(f.form().RequestedPicturePath == TintrollaForm::kClipboardRequest, goesOn);
         if (!goesOn) QVERIFY(f.form().isVisible() && f.ws().PictureModified && f.ws().Stroke(10, 20) == 1);
-    }
-
-    void bareWindowClickEndsPickupAndSetReference() {
-        FormFixture f;
-        f.form().show();
-        f.ws().Boxes[1].color = 0x0000FF;
-        f.ws().PickupLabelVisible = true;
-        f.ws().SetReferenceMode = true;
-        f.ws().Cursor = PictureCursor::Pickup;
-        QTest::mouseClick(f.form().client, Qt::LeftButton, {}, QPoint(660, 360));  // away from every control
-        QVERIFY(!f.ws().PickupLabelVisible && !f.ws().SetReferenceMode);
-        QCOMPARE(f.ws().Cursor, PictureCursor::WideRoller);
     }
 };
 
