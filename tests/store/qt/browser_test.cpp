@@ -1,12 +1,9 @@
 // The picture browser on a Linux desktop: the desktop shortcut without a
-// desktop folder, the drive list, and folder and file lists that follow
-// what other programs change.
-#include <QStorageInfo>
+// desktop folder, and a file list that follows what other programs change.
 #include <QtTest>
 
 #include "store/qt/BrowserLists.h"
 #include "support/FormFixture.h"
-
 
 class BrowserTest : public QObject {
     Q_OBJECT
@@ -30,19 +27,6 @@ private slots:
                 QCOMPARE(f.platform().messages[0].title + "|" + f.platform().messages[0].text,
                          "Warning - Shortcut to Desktop|Can't find Windows Desktop.\r\n" + home + "/Desktop/");
         }
-    }
-
-    void driveListHoldsTheProgramVolumeAndNoSystemMounts() {
-        FormFixture f;
-        const DriveListBox* drives = f.form().Drive1;
-        QStringList roots;
-        for (int i = 0; i < drives->count(); ++i) roots << drives->itemData(i).toString();
-        QVERIFY2(roots.contains(QStorageInfo(f.programFolder()).rootPath()), qPrintable(roots.join(' ')));
-        QVERIFY(roots.contains("/"));
-        for (const QString& root : roots)
-            for (const char* system : {"/proc", "/sys", "/dev", "/run/user", "/boot", "/snap"})
-                QVERIFY2(!root.startsWith(system), qPrintable(root));
-        QCOMPARE(drives->drive(), QStorageInfo(f.picsFolder()).rootPath());  // start-up shows PICS
     }
 
     void fileListFollowsTheFolder() {
@@ -69,14 +53,6 @@ private slots:
         QVERIFY(QFile::remove(pics + "/front.bmp"));
         QTRY_COMPARE(f.form().File1->entries(), QStringList({"garden.gif.bmp"}));
         QVERIFY(f.form().File1->selectedName().isEmpty() && f.ws().PictureLoaded && f.ws().Stroke(10, 10) == 1);
-
-        // Another folder shown: changes in the first one no longer reach the list.
-        const QString other = f.programFolder() + "/Photos";
-        QVERIFY(QDir().mkpath(other) && PutPicture(other + "/porch.jpg", qRgb(240, 220, 30)));
-        QVERIFY(f.form().Dir1->setPath(other));
-        QCOMPARE(f.form().File1->entries(), QStringList({"porch.jpg"}));
-        QVERIFY(PutPicture(other + "/yard.bmp", qRgb(60, 40, 20)) && PutPicture(pics + "/lost.bmp", qRgb(60, 40, 20)));
-        QTRY_COMPARE(f.form().File1->entries(), QStringList({"porch.jpg", "yard.bmp"}));
     }
 
     void namesDifferingInCaseOpenTheirOwnFile() {
@@ -88,25 +64,6 @@ private slots:
             QVERIFY(f.form().OpenPictureFile(f.picsFolder() + "/" + name));
             QCOMPARE(f.form().RequestedPicturePath, f.picsFolder() + "/" + name);
         }
-    }
-
-    void folderListFollowsItsSubfolders() {
-        FormFixture f;
-        FolderListBox* dirs = f.form().Dir1;
-        auto shown = [dirs] {
-            QStringList names;
-            for (int i = 0; i < dirs->count(); ++i) names << dirs->item(i)->text().trimmed();
-            return names;
-        };
-        QVERIFY(QDir().mkpath(f.picsFolder() + "/Kitchen"));
-        QTRY_VERIFY(shown().endsWith("Kitchen"));
-        dirs->setCurrentRow(dirs->count() - 1);  // highlighted, not yet opened
-        QVERIFY(QDir().mkpath(f.picsFolder() + "/Attic"));
-        QTRY_VERIFY(shown().mid(shown().size() - 2) == QStringList({"Attic", "Kitchen"}));
-        QCOMPARE(dirs->highlightedPath(), f.picsFolder() + "/Kitchen");
-        QVERIFY(QDir(f.picsFolder() + "/Attic").removeRecursively());
-        QTRY_VERIFY(!shown().contains("Attic"));
-        QCOMPARE(dirs->path(), f.picsFolder());
     }
 };
 

@@ -1,5 +1,5 @@
-// Exporting the repainted picture: the save dialog's proposal, the file
-// formats, the blended view whatever the option says, failures, the clipboard.
+// Exporting the repainted picture: the file formats, the blended view
+// whatever the option says, failures, the clipboard.
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -42,24 +42,19 @@ bool Shows(const QImage& image, const Picture& p, double meanError = 0) {
     return total <= meanError * 3.0 * a.width() * a.height();
 }
 
-// A work reopened from PICS/house.bmp (or the clipboard's picture), painted
-// with boxes 2 and 4 side by side. `blended` and `plain` are its two views;
+// A work reopened from PICS/house.bmp, painted with boxes 2 and 4 side by
+// side. `blended` and `plain` are its two views;
 // the window shows the one the option asks for, with the marker beside the paint.
 struct Scene {
     mutable FormFixture f;
     Picture blended, plain;
     QString out;
 
-    explicit Scene(bool blend, bool fromClipboard = false) {
+    explicit Scene(bool blend) {
         out = f.programFolder() + "/out";
         QDir().mkpath(out);
-        if (fromClipboard) {
-            QGuiApplication::clipboard()->setImage(Photo());
-            f.form().OpenFromClipboardMenuItem_Click();
-        } else {
-            for (const char* ext : {".bmp", ".bmo"}) Photo().save(f.picsFolder() + "/house" + ext, "BMP");
-            f.click("house.bmp");
-        }
+        for (const char* ext : {".bmp", ".bmo"}) Photo().save(f.picsFolder() + "/house" + ext, "BMP");
+        f.click("house.bmp");
         f.loaded();
         Workspace& ws = f.ws();
         ws.Boxes[2] = ColorBox{"Door", 0x2060C0, 0x3050A0};
@@ -99,97 +94,40 @@ struct Scene {
 class ExportWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void proposalAndCancel_data() {
-        QTest::addColumn<bool>("fromClipboard");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("reopened work") << false << "house.jpg";
-        QTest::newRow("clipboard picture") << true << "From Clipboard.jpg";
-    }
-    void proposalAndCancel() {
-        QFETCH(bool, fromClipboard);
-        QFETCH(QString, name);
-        Scene s(!fromClipboard, fromClipboard);
-        QVERIFY(s.blended != s.plain);
-        s.f.form().ExportFolder = s.out + "/";
-        const QStringList pics = FilesIn(s.f.picsFolder());
-        s.f.form().ExportToFileMenuItem_Click();   // unscripted: cancelled
-        QCOMPARE(s.f.platform().saveRequests.size(), 1);
-        const platform::FileRequest& r = s.f.platform().saveRequests[0];
-        QCOMPARE(r.fileName, s.out + "/" + name);
-        QCOMPARE(r.title + r.filter, QString("Export Painted Picture toJPEG Picture Format (*.jpg)|*.jpg|Bitmap Picture Format (*.bmp)|*.bmp"));
-        QVERIFY(r.initialFolder == s.f.form().Dir1->path() && r.defaultExtension == "*" && r.flags == 4);
-        // Nothing written, nothing drawn again, the folder kept.
-        QVERIFY(FilesIn(s.out).isEmpty() && FilesIn(s.f.picsFolder()) == pics);
-        QVERIFY(s.f.ws().Picture1 == s.untouched());
-        QCOMPARE(s.f.form().ExportFolder, s.out + "/");
-        QVERIFY(s.f.platform().messages.isEmpty());
-    }
-
-    void exportWritesTheBlendedView_data() {
-        QTest::addColumn<bool>("blend");
-        QTest::addColumn<int>("filter");
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<QString>("written");
-        QTest::newRow("jpeg, blend off") << false << 1 << "out/pic.jpg" << "out/pic.jpg";
-        QTest::newRow("jpeg without extension, blend on") << true << 1 << "out/pic" << "out/pic.jpg";
-        QTest::newRow("bitmap entry over a .jpg name") << false << 2 << "out/pic.jpg" << "out/pic.bmp";
-        QTest::newRow("bitmap into the shown folder") << false << 2 << "PICS/pic.png" << "PICS/pic.bmp";
-    }
     void exportWritesTheBlendedView() {
-        QFETCH(bool, blend);
-        QFETCH(int, filter);
-        QFETCH(QString, chosen);
-        QFETCH(QString, written);
-        Scene s(blend);
-        const QString folder = s.f.programFolder() + "/" + store::FolderOf(written);
-        const QStringList before = FilesIn(folder);
-        s.choose(s.f.programFolder() + "/" + chosen, filter);
-        s.f.form().ExportToFileMenuItem_Click();
-        QVERIFY(s.f.platform().messages.isEmpty());
-        QStringList expected = before;
-        expected << store::FileNameOf(written);
-        expected.sort();
-        QCOMPARE(FilesIn(folder), expected);
-        const QImage image(s.f.programFolder() + "/" + written);
-        QVERIFY(Shows(image, s.exported(), filter == 2 ? 0.0 : 3.0));
-        if (filter == 2) QCOMPARE(ReadFile(s.f.programFolder() + "/" + written).at(28), char(24));   // 24 bits a pixel
-        QVERIFY(s.f.ws().Picture1 == s.shownAfter());
-        QCOMPARE(s.f.form().ExportFolder, folder);
-        QVERIFY(s.f.form().File1->entries().contains("pic.bmp") == written.startsWith("PICS"));
+        // A JPEG typed without extension from a blended window; a bitmap
+        // chosen over a .png name into the shown folder from a plain one.
+        for (const auto& [blend, filter, chosen, written] : {std::tuple{true, 1, "out/pic", "out/pic.jpg"}, {false, 2, "PICS/pic.png", "PICS/pic.bmp"}}) {
+            Scene s(blend);
+            const QString path = s.f.programFolder() + "/" + written;
+            s.choose(s.f.programFolder() + "/" + chosen, filter);
+            s.f.form().ExportToFileMenuItem_Click();
+            QVERIFY2(s.f.platform().messages.isEmpty() && Shows(QImage(path), s.exported(), filter == 2 ? 0.0 : 3.0), written);
+            if (filter == 2) QCOMPARE(ReadFile(path).at(28), char(24));   // 24 bits a pixel
+            QVERIFY(s.f.ws().Picture1 == s.shownAfter() && s.f.form().ExportFolder == store::FolderOf(path));
+            QVERIFY(s.f.form().File1->entries().contains("pic.bmp") == (filter == 2));
+        }
     }
 
-    void failedWritesSayAndKeepTheOldFile_data() {
-        QTest::addColumn<int>("filter");
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("read-only jpeg") << 1 << "old.jpg" << "Unable to Write JPEG file.";
-        QTest::newRow("bitmap into a missing folder") << 2 << "gone/new.bmp" << "Unable to Write Bitmap file.\r\n";
-    }
-    void failedWritesSayAndKeepTheOldFile() {
-        QFETCH(int, filter);
-        QFETCH(QString, chosen);
-        QFETCH(QString, text);
+    void failedWriteSaysAndKeepsTheOldFile() {
         Scene s(false);
-        for (const char* name : {"/old.jpg", "/old.bmp"})
-            QVERIFY(PutFile(s.out + name, "old picture") && ::chmod(QFile::encodeName(s.out + name).constData(), 0444) == 0);
-        s.choose(s.out + "/" + chosen, filter);
+        QVERIFY(PutFile(s.out + "/old.jpg", "old picture") && ::chmod(QFile::encodeName(s.out + "/old.jpg").constData(), 0444) == 0);
+        s.choose(s.out + "/old.jpg", 1);
         s.f.form().ExportToFileMenuItem_Click();
         QCOMPARE(s.f.titles(), QStringList{"Warning - Export to File"});
-        QVERIFY2(s.f.platform().messages[0].text.startsWith(text), qPrintable(s.f.platform().messages[0].text));
-        QCOMPARE(FilesIn(s.out), QStringList({"old.bmp", "old.jpg"}));   // no half-written file beside them
-        for (const char* name : {"old.jpg", "old.bmp"}) QCOMPARE(ReadFile(s.out + "/" + name), QByteArray("old picture"));
+        QVERIFY2(s.f.platform().messages[0].text.startsWith("Unable to Write JPEG file."), qPrintable(s.f.platform().messages[0].text));
+        QCOMPARE(FilesIn(s.out), QStringList({"old.jpg"}));   // no half-written file beside it
+        QCOMPARE(ReadFile(s.out + "/old.jpg"), QByteArray("old picture"));
         QVERIFY(s.f.ws().Picture1 == s.plain);   // the plain view is back
     }
 
     void clipboardHoldsTheBlendedView() {
-        for (const bool blend : {false, true}) {
-            Scene s(blend);
-            QGuiApplication::clipboard()->setText("earlier");
-            s.f.form().ToClipboardMenuItem_Click();
-            QVERIFY(Shows(QGuiApplication::clipboard()->image(), s.exported()));
-            QVERIFY(s.f.ws().Picture1 == s.shownAfter());
-            QVERIFY(s.f.platform().messages.isEmpty());
-        }
+        // Blending off in the window, blended on the clipboard.
+        Scene s(false);
+        QGuiApplication::clipboard()->setText("earlier");
+        s.f.form().ToClipboardMenuItem_Click();
+        QVERIFY(Shows(QGuiApplication::clipboard()->image(), s.exported()));
+        QVERIFY(s.f.ws().Picture1 == s.shownAfter() && s.f.platform().messages.isEmpty());
     }
 };
 

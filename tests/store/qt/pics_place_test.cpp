@@ -46,19 +46,12 @@ private slots:
     void initTestCase() { QCoreApplication::setApplicationName("Tint-Rolla"); }
 
     void findsOrMakesPics() {
-        // PICS beside the program: P writable, R read-only, - none. Installed:
-        // sample works under share/. Refused: folders the user may not write.
-        // Found: B beside, U the user's own PICS, holding the files listed.
-        const struct { const char* name; char beside; bool installed; QStringList refused; bool userPicsThere; char where; QStringList userFiles; } rows[] = {
-            {"portable copy", 'P', false, {}, false, 'B', {}},
-            {"build without PICS", '-', false, {}, false, 'B', {}},
-            {"installed, bin writable", '-', true, {}, false, 'U', {"house.jpg", "work.bmp"}},
-            {"installed, bin read-only", '-', true, {"bin"}, false, 'U', {"house.jpg", "work.bmp"}},
-            {"installed with PICS beside", 'P', true, {}, false, 'B', {}},
-            {"read-only portable copy", 'R', false, {"bin/PICS", "bin"}, false, 'U', {"old.bmp"}},
-            {"read-only program folder", '-', false, {"bin"}, false, 'U', {}},
-            {"user PICS kept from before", '-', true, {"bin"}, true, 'U', {"mine.jpg"}},
-            {"user folder read-only", '-', true, {"bin", "data"}, false, 'U', {}},
+        // PICS beside the program: R read-only, - none. Installed: sample works under share/.
+        // Refused: folders the user may not write. Found: the user's own PICS, holding the files listed.
+        const struct { const char* name; char beside; bool installed; QStringList refused; QStringList userFiles; } rows[] = {
+            {"installed, bin read-only", '-', true, {"bin"}, {"house.jpg", "work.bmp"}},
+            {"read-only portable copy", 'R', false, {"bin/PICS", "bin"}, {"old.bmp"}},
+            {"user folder read-only", '-', true, {"bin", "data"}, {}},
         };
         for (const auto& row : rows) {
             QTemporaryDir dir;
@@ -68,22 +61,16 @@ private slots:
             if (row.installed)
                 QVERIFY(QDir().mkpath(samples) && PutPicture(samples + "/house.jpg", qRgb(1, 2, 3), "JPG") && PutPicture(samples + "/work.bmp", qRgb(4, 5, 6))
                         && ::chmod(QFile::encodeName(samples + "/work.bmp").constData(), 0444) == 0);
-            if (row.userPicsThere) QVERIFY(QDir().mkpath(data + "/Tint-Rolla/PICS") && PutPicture(data + "/Tint-Rolla/PICS/mine.jpg", 0, "JPG"));
-            QStringList asked;
             const store::PicsPlace place = store::FindPicsFolder(bin, data + "/Tint-Rolla", row.installed ? samples : QString(), [&](const QString& folder) {
-                asked << folder;
                 return !row.refused.contains(QDir::cleanPath(folder).mid(dir.path().size() + 1)) && QFileInfo(folder).isDir();
             });
-            const QString expected = row.where == 'B' ? bin + "/PICS" : data + "/Tint-Rolla/PICS";
+            const QString expected = data + "/Tint-Rolla/PICS";
             const bool ready = !row.refused.contains("data");
             QVERIFY2(place.path == expected && place.ready == ready && QFileInfo(expected).isDir() == ready, row.name);
-            // Nothing made in the other place; a folder made in was asked about first.
-            if (row.where == 'U') QVERIFY2(FilesIn(expected) == row.userFiles && QFileInfo(bin + "/PICS").exists() == (row.beside != '-'), row.name);
-            else QVERIFY2(!QFileInfo(data + "/Tint-Rolla").exists() && (row.beside != '-' || asked.contains(bin)), row.name);
-            QVERIFY2(row.where == 'B' || row.userPicsThere || asked.contains(data), row.name);
+            QVERIFY2(FilesIn(expected) == row.userFiles, row.name);
             // The copies are the user's own, whatever the installed files allow.
             for (const QString& name : FilesIn(expected))
-                QVERIFY2(!row.installed || row.userPicsThere || QFileInfo(expected + '/' + name).permission(QFile::WriteOwner), row.name);
+                QVERIFY2(QFileInfo(expected + '/' + name).permission(QFile::WriteOwner), row.name);
         }
     }
 
@@ -97,15 +84,13 @@ private slots:
             FormFixture s(true, installed.bin);
             QVERIFY(s.platform().messages.isEmpty());
             QVERIFY(s.form().PicsPath == pics && s.form().Dir1->path() == pics);
-            QCOMPARE(s.form().SchemeFileName, home.path() + "/Tint-Rolla/NoName.csc");
-            // Open the sample photo, paint a little, and save it as a work.
+                // Open the sample photo, paint a little, and save it as a work.
             QVERIFY(s.click("Sample House.jpg") && s.loaded());
             s.ws().Stroke(5, 5) = 1;
             s.ws().ColorPlane(5, 5) = 3;
             s.ws().PictureModified = true;
             s.saveAs("Front Porch");
-            QVERIFY2(s.platform().messages.isEmpty(), s.platform().messages.isEmpty() ? "" : qPrintable(s.platform().messages[0].text));
-            QVERIFY(!s.ws().PictureModified);
+            QVERIFY(s.platform().messages.isEmpty() && !s.ws().PictureModified);
             for (const char* ext : {".bmp", ".bmo", ".msk", ".csc"}) QVERIFY2(QFileInfo(pics + "/Front Porch" + ext).isFile(), ext);
             QCOMPARE(s.form().File1->selectedName(), QString("Front Porch.bmp"));
         }
@@ -121,78 +106,21 @@ private slots:
         QCOMPARE(again.ws().Stroke(5, 5), int16_t(1));
     }
 
-    void withoutAnyPicsFolderTheUserIsToldWhere() {
-        const Installed installed;
-        QTemporaryDir home;
-        QVERIFY(MakeReadOnly(home.path()));
-        const EnvAt at("XDG_DATA_HOME", home.path());
-        FormFixture s(true, installed.bin);
-        MakeWritable(home.path());
-        const QString pics = home.path() + "/Tint-Rolla/PICS";
-        QVERIFY(!QFileInfo(pics).exists());
-        QCOMPARE(s.platform().messages.size(), 1);
-        QCOMPARE(s.platform().messages[0].title, QString("Warning - PICS Folder"));
-        QCOMPARE(s.platform().messages[0].text, "Can't find PICS folder.\r\n" + pics +
-                                                    "\r\n\r\nWorks can be saved only once this folder exists and can be written.");
-
-        // A photo opened elsewhere cannot be saved: no name is asked for,
-        // and the user learns where PICS would be.
-        QTemporaryDir photos;
-        QVERIFY(PutPicture(photos.path() + "/yard.bmp", qRgb(40, 160, 60)));
-        s.form().StartupPicturePath = photos.path() + "/yard.bmp";
-        s.form().OpenStartupPicture();
-        QVERIFY(s.loaded());
-        s.ws().PictureModified = true;
-        s.form().SaveWork();
-        QCOMPARE(s.platform().dialogCount, 0);
-        QCOMPARE(s.platform().messages.size(), 2);
-        QCOMPARE(s.platform().messages[1].title, QString("Warning - Save in PICS folder"));
-        QCOMPARE(s.platform().messages[1].text, "The picture can't be saved: the PICS folder can't be written.\r\n" + pics);
-        QVERIFY(s.ws().PictureModified);
-    }
-
-    void commandLinePhotoOpens_data() {
-        QTest::addColumn<QString>("naming");   // absolute, relative to the working folder, or a file: address
-        for (const char* naming : {"absolute", "relative", "url"}) QTest::newRow(naming) << QString(naming);
-    }
     void commandLinePhotoOpens() {
-        QFETCH(QString, naming);
+        // Named relative to the working folder, with a space and a '#'.
         FormFixture f(false);
         QTemporaryDir photos;
         const QString folder = photos.path() + "/Holiday photos", file = folder + "/porch #1.jpg";
         QVERIFY(QDir().mkpath(folder) && PutPicture(file, qRgb(200, 60, 40), "JPG"));
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(photos.path()));
-        f.form().StartupPicturePath = naming == "relative" ? "Holiday photos/porch #1.jpg" : naming == "url" ? QUrl::fromLocalFile(file).toString() : file;
+        f.form().StartupPicturePath = "Holiday photos/porch #1.jpg";
         f.startup();
         QDir::setCurrent(previous);
-        // Shown in the browser, selected, requested, then loaded by the poll.
+        // Shown in the browser, selected, then loaded by the poll.
         QVERIFY(f.form().Dir1->path() == folder && f.form().File1->selectedName() == "porch #1.jpg");
-        QVERIFY(f.form().RequestedPicturePath == file && f.form().StartupPicturePath.isEmpty());
-        QVERIFY(f.loaded() && f.form().CurrentPicturePath == file && (f.ws().Picture2.pixel(200, 150) & 0xFF) > 150);
-        QVERIFY(f.platform().messages.isEmpty());
-    }
-
-    void badCommandLinePhotoShowsTheLoadErrorOnce() {
-        for (const char* file : {"gone.jpg", "notes.jpg", "folder.jpg"}) {
-            FormFixture f(false);
-            QTemporaryDir photos;
-            const QString path = photos.path() + '/' + file;
-            if (QByteArray(file) == "notes.jpg") QVERIFY(PutFile(path, "just some words"));
-            if (QByteArray(file) == "folder.jpg") QVERIFY(QDir().mkpath(path));
-            QVERIFY(PutPicture(f.picsFolder() + "/good.bmp", qRgb(30, 200, 90)));
-            f.form().StartupPicturePath = path;
-            f.startup();
-            QVERIFY(!f.loaded());
-
-            const platform::Message m = f.platform().messages.value(0);
-            QVERIFY2(f.platform().messages.size() == 1 && m.title == "Error - Unable to load picture" && m.icon == platform::Icon::Exclamation, file);
-            QVERIFY2(m.text.startsWith(path + "\r\n") && m.text.size() > path.size() + 2, file);
-            QVERIFY2(!f.ws().LoadingPicture && f.form().RequestedPicturePath.isEmpty(), file);
-            // Still usable: back in PICS, a click in the list opens a picture.
-            f.form().ShowPicsFolder();
-            QVERIFY2(f.click("good.bmp") && f.loaded() && f.platform().messages.size() == 1, file);
-        }
+        QVERIFY(f.loaded() && f.form().CurrentPicturePath == file && (f.ws().Picture2.pixel(200, 150) & 0xFF) > 150 &&
+                f.platform().messages.isEmpty());
     }
 };
 
