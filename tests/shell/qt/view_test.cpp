@@ -92,6 +92,19 @@ private slots:
 
     // Held B shows the photo with painting off, and the painted work comes back
     // as it was; B typed into a box name is a letter.
+    void compareSplitsPhotoFromPaint() {
+        PaintedRoom room;
+        room.f.form().CompareMenuItem_Click();
+        QVERIFY(room.view->comparing() && room.view->photoShown());
+        room.view->setDivider(200);
+        const QImage shown = room.view->image();
+        QCOMPARE(shown.pixel(110, 110), ToQImage(room.f.ws().Picture2).pixel(110, 110));   // the photo's side
+        QCOMPARE(shown.pixel(300, 50), ToQImage(room.f.ws().Picture1).pixel(300, 50));     // the painted side
+        QVERIFY(!room.paintingChanges());
+        room.f.form().CompareMenuItem_Click();
+        QVERIFY(!room.view->comparing() && room.paintingChanges());
+    }
+
     void holdingBShowsThePhoto() {
         PaintedRoom room;
         TintrollaForm& form = room.f.form();
