@@ -84,10 +84,6 @@ struct Scene {
     // What an export must show, and what the window must show afterwards.
     Picture exported() const { return f.ws().BlendEdges ? untouched() : blended; }
     Picture shownAfter() const { return f.ws().BlendEdges ? untouched() : plain; }
-
-    void choose(const QString& path, int filterIndex) {
-        f.platform().saveChoices.push_back(platform::FileChoice{false, path, filterIndex});
-    }
 };
 } // namespace
 
@@ -100,7 +96,7 @@ private slots:
         for (const auto& [blend, filter, chosen, written] : {std::tuple{true, 1, "out/pic", "out/pic.jpg"}, {false, 2, "PICS/pic.png", "PICS/pic.bmp"}}) {
             Scene s(blend);
             const QString path = s.f.programFolder() + "/" + written;
-            s.choose(s.f.programFolder() + "/" + chosen, filter);
+            s.f.platform().saveChoices.push_back(platform::FileChoice{false, s.f.programFolder() + "/" + chosen, filter});
             s.f.form().ExportToFileMenuItem_Click();
             QVERIFY2(s.f.platform().messages.isEmpty() && Shows(QImage(path), s.exported(), filter == 2 ? 0.0 : 3.0), written);
             if (filter == 2) QCOMPARE(ReadFile(path).at(28), char(24));   // 24 bits a pixel
@@ -112,7 +108,7 @@ private slots:
     void failedWriteSaysAndKeepsTheOldFile() {
         Scene s(false);
         QVERIFY(PutFile(s.out + "/old.jpg", "old picture") && ::chmod(QFile::encodeName(s.out + "/old.jpg").constData(), 0444) == 0);
-        s.choose(s.out + "/old.jpg", 1);
+        s.f.platform().saveChoices.push_back(platform::FileChoice{false, s.out + "/old.jpg", 1});
         s.f.form().ExportToFileMenuItem_Click();
         QCOMPARE(s.f.titles(), QStringList{"Warning - Export to File"});
         QVERIFY2(s.f.platform().messages[0].text.startsWith("Unable to Write JPEG file."), qPrintable(s.f.platform().messages[0].text));
@@ -124,7 +120,6 @@ private slots:
     void clipboardHoldsTheBlendedView() {
         // Blending off in the window, blended on the clipboard.
         Scene s(false);
-        QGuiApplication::clipboard()->setText("earlier");
         s.f.form().ToClipboardMenuItem_Click();
         QVERIFY(Shows(QGuiApplication::clipboard()->image(), s.exported()));
         QVERIFY(s.f.ws().Picture1 == s.shownAfter() && s.f.platform().messages.isEmpty());

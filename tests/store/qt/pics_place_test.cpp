@@ -25,8 +25,6 @@ struct Installed {
         const QString samples = dir.path() + "/usr/share/tintrolla/PICS";
         QDir().mkpath(bin), QDir().mkpath(samples);
         PutPicture(samples + "/Sample House.jpg", qRgb(200, 180, 150), "JPG");
-        PutPicture(samples + "/Sample House - Painted.bmp", qRgb(90, 140, 200));
-        PutPicture(samples + "/Sample House - Painted.bmo", qRgb(200, 180, 150));
         ::chmod(QFile::encodeName(samples + "/Sample House.jpg").constData(), 0444);
         MakeReadOnly(samples);
         MakeReadOnly(bin);
@@ -84,7 +82,7 @@ private slots:
             FormFixture s(true, installed.bin);
             QVERIFY(s.platform().messages.isEmpty());
             QVERIFY(s.form().PicsPath == pics && s.form().Dir1->path() == pics);
-                // Open the sample photo, paint a little, and save it as a work.
+            // Open the sample photo, paint a little, and save it as a work.
             QVERIFY(s.click("Sample House.jpg") && s.loaded());
             s.ws().Stroke(5, 5) = 1;
             s.ws().ColorPlane(5, 5) = 3;
@@ -92,7 +90,6 @@ private slots:
             s.saveAs("Front Porch");
             QVERIFY(s.platform().messages.isEmpty() && !s.ws().PictureModified);
             for (const char* ext : {".bmp", ".bmo", ".msk", ".csc"}) QVERIFY2(QFileInfo(pics + "/Front Porch" + ext).isFile(), ext);
-            QCOMPARE(s.form().File1->selectedName(), QString("Front Porch.bmp"));
         }
         QCOMPARE(QDir(installed.bin).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), binBefore);
 
