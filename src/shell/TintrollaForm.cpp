@@ -26,7 +26,8 @@ TintrollaForm::TintrollaForm(platform::Platform& platform, const QString& progra
       SampleWorksFolder(store::InstalledSamplesFolder(programFolder)),
       platform_(platform),
       ws_(std::make_unique<Workspace>()),
-      engine_(std::make_unique<PaintEngine>(*ws_, *this)) {
+      engine_(std::make_unique<PaintEngine>(*ws_, *this)),
+      gate_(platform, this, [this] { return ws_->LoadingPicture; }) {
     setObjectName(QStringLiteral("TintrollaForm"));
     buildLayout();
     buildMenus();
@@ -117,10 +118,13 @@ void TintrollaForm::buildLayout() {
     mirror(ExpandEdgesCheckbox, &Workspace::ExpandEdges);
     mirror(ProtectPaintCheckbox, &Workspace::ProtectPaint);
     mirror(LoadwithPictureCheckbox, &Workspace::LoadWithPicture);
-    connect(AutoCropCheckbox, &QCheckBox::clicked, this, &TintrollaForm::AutoCropCheckbox_Click);
-    connect(BlendEdgesCheckbox, &QCheckBox::clicked, this, &TintrollaForm::BlendEdgesCheckbox_Click);
-    connect(ExpandEdgesCheckbox, &QCheckBox::clicked, this, &TintrollaForm::ExpandEdgesCheckbox_Click);
-    connect(ProtectPaintCheckbox, &QCheckBox::clicked, this, &TintrollaForm::ProtectPaintCheckbox_Click);
+    using Effect = CommandGate::Effect;
+    gateCheckBox(AutoCropCheckbox, QStringLiteral("Auto Crop Picture"), Effect::Changes, &TintrollaForm::AutoCropCheckbox_Click);
+    gateCheckBox(BlendEdgesCheckbox, QStringLiteral("Blend Edges"), Effect::Changes, &TintrollaForm::BlendEdgesCheckbox_Click);
+    gateCheckBox(ExpandEdgesCheckbox, QStringLiteral("Expand Edges"), Effect::Looks, &TintrollaForm::ExpandEdgesCheckbox_Click);
+    gateCheckBox(ProtectPaintCheckbox, QStringLiteral("Protect Painted Areas"), Effect::Looks, &TintrollaForm::ProtectPaintCheckbox_Click);
+    // The load reads this one when it comes to the work's scheme.
+    gateCheckBox(LoadwithPictureCheckbox, QStringLiteral("Load Color Scheme with Picture"), Effect::Changes, nullptr);
 
     StartupTimer = new QTimer(this);
     StartupTimer->setObjectName(QStringLiteral("StartupTimer"));
@@ -139,6 +143,16 @@ void TintrollaForm::buildLayout() {
         const QRect area = screen->availableGeometry();
         move(area.center() - rect().center());
     }
+}
+
+void TintrollaForm::gateCheckBox(QCheckBox* box, const QString& name, CommandGate::Effect effect,
+                                 void (TintrollaForm::*handler)()) {
+    connect(box, &QCheckBox::clicked, this, [this, box, name, effect, handler](bool checked) {
+        const bool ran = gate_.run(name, effect, [this, handler] {
+            if (handler) (this->*handler)();
+        });
+        if (!ran && gate_.loadRunning()) box->setChecked(!checked);
+    });
 }
 
 // --- PaintHost ---------------------------------------------------------------

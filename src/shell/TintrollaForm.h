@@ -15,6 +15,7 @@
 #include "paint/Workspace.h"
 #include "platform/Platform.h"
 #include "print/PaintChoiceSheet.h"
+#include "shell/CommandGate.h"
 
 class QAction;
 class QCheckBox;
@@ -56,6 +57,7 @@ public:
     Workspace& workspace() { return *ws_; }
     PaintEngine& engine() { return *engine_; }
     platform::Platform& platformLayer() { return platform_; }
+    CommandGate& gate() { return gate_; }
 
     // --- PaintHost ---
     void RefreshPicture() override;
@@ -95,7 +97,7 @@ public:
     // --- Toolbar, menus and cursors (shell/TintrollaForm_Toolbar.cpp, _Menus.cpp, _Cursors.cpp) ---
     void buildToolbar();
     void buildMenus();
-    void Toolbar1_ButtonClick(const QString& key);
+    void Toolbar1_ButtonClick(const QString& key);   // through the command gate
     void setToolbarButtonEnabled(const QString& key, bool enabled);
     bool toolbarButtonEnabled(const QString& key) const;
     void syncToolbar();          // pressed and enabled states from the workspace
@@ -262,6 +264,8 @@ protected:
 
 private:
     void buildLayout();
+    void toolbarCommand(const QString& key);
+    bool Busy() const;   // a question, a dialog or a load runs: no drop now
     void buildView();
     void keepOnScreen();
     QRect twips(int left, int top, int width, int height) const;
@@ -282,6 +286,9 @@ private:
     platform::Platform& platform_;
     std::unique_ptr<Workspace> ws_;
     std::unique_ptr<PaintEngine> engine_;
+    CommandGate gate_;
+    // A check box's click through the gate; refused, the box goes back.
+    void gateCheckBox(QCheckBox* box, const QString& name, CommandGate::Effect effect, void (TintrollaForm::*handler)());
     bool startupDone_ = false;
     void openHandedWhenFree();
     // When the program started: its own temporary files from before then are stale.

@@ -66,39 +66,42 @@ void TintrollaForm::buildToolbar() {
 }
 
 void TintrollaForm::Toolbar1_ButtonClick(const QString& key) {
+    // What a button changes: the work or files, or only the tool in hand and
+    // the folder on show.
+    static const QStringList kChanging = {QStringLiteral("Open"), QStringLiteral("Save"), QStringLiteral("Delete"),
+                                          QStringLiteral("Print"), QStringLiteral("Undo"), QStringLiteral("Redo"),
+                                          QStringLiteral("NewColour")};
+    const QAction* button = toolbarButtons.value(key);
+    const QString name = button ? button->toolTip() : key;
+    const auto effect = kChanging.contains(key) ? CommandGate::Effect::Changes : CommandGate::Effect::Looks;
+    gate_.run(name, effect, [this, &key] { toolbarCommand(key); });
+    // However the command ended, the toolbar, boxes and pointer show the
+    // workspace; pickup and set-reference bring pointers of their own.
+    if (key != QLatin1String("PickupColour") && key != QLatin1String("SetRefPoint")) ::UpdatePictureCursor(workspace());
+    ToolStateChanged();
+}
+
+void TintrollaForm::toolbarCommand(const QString& key) {
     Workspace& ws = workspace();
     EndModalTools(ws);
-    // A failure inside the operation a button starts ends that operation only.
-    try {
-        if (key == QLatin1String("Open")) OpenFromFileMenuItem_Click();
-        else if (key == QLatin1String("Save")) SaveWork();
-        else if (key == QLatin1String("PicsIcon")) ShowPicsFolder();
-        else if (key == QLatin1String("Desktop")) ShowDesktopFolder();
-        else if (key == QLatin1String("Delete")) DeletePicture();
-        else if (key == QLatin1String("Print")) PrintMenuItem_Click();
-        else if (key == QLatin1String("Undo")) engine().UndoStroke();
-        else if (key == QLatin1String("Redo")) engine().RedoStroke();
-        else if (key == QLatin1String("NewColour")) NewColourMenuItem_Click();
-        else if (key == QLatin1String("PickupColour")) {
-            StartPickup(ws);
-            ToolStateChanged();
-            return;
-        } else if (key == QLatin1String("SetRefPoint")) {
-            // The first step ended set-reference, so this always switches it on.
-            ToggleSetReference(ws);
-            ToolStateChanged();
-            return;
-        }
-        else if (key == QLatin1String("DryRoller")) SelectDryPaint(ws);
-        else if (key == QLatin1String("NormalRoller")) SelectNormalPaint(ws);
-        else if (key == QLatin1String("WetRoller")) SelectWetPaint(ws);
-        else if (key == QLatin1String("WideRoller")) SetSizeTool(ws, SizeTool::Wide);
-        else if (key == QLatin1String("NarrowRoller")) SetSizeTool(ws, SizeTool::Narrow);
-        else if (key == QLatin1String("ChalkLine")) SetSizeTool(ws, SizeTool::ChalkLine);
-    } catch (const std::exception&) {
-    }
-    ::UpdatePictureCursor(ws);
-    ToolStateChanged();
+    if (key == QLatin1String("Open")) OpenFromFileMenuItem_Click();
+    else if (key == QLatin1String("Save")) SaveWork();
+    else if (key == QLatin1String("PicsIcon")) ShowPicsFolder();
+    else if (key == QLatin1String("Desktop")) ShowDesktopFolder();
+    else if (key == QLatin1String("Delete")) DeletePicture();
+    else if (key == QLatin1String("Print")) PrintMenuItem_Click();
+    else if (key == QLatin1String("Undo")) engine().UndoStroke();
+    else if (key == QLatin1String("Redo")) engine().RedoStroke();
+    else if (key == QLatin1String("NewColour")) NewColourMenuItem_Click();
+    else if (key == QLatin1String("PickupColour")) StartPickup(ws);
+    // The first step ended set-reference, so this always switches it on.
+    else if (key == QLatin1String("SetRefPoint")) ToggleSetReference(ws);
+    else if (key == QLatin1String("DryRoller")) SelectDryPaint(ws);
+    else if (key == QLatin1String("NormalRoller")) SelectNormalPaint(ws);
+    else if (key == QLatin1String("WetRoller")) SelectWetPaint(ws);
+    else if (key == QLatin1String("WideRoller")) SetSizeTool(ws, SizeTool::Wide);
+    else if (key == QLatin1String("NarrowRoller")) SetSizeTool(ws, SizeTool::Narrow);
+    else if (key == QLatin1String("ChalkLine")) SetSizeTool(ws, SizeTool::ChalkLine);
 }
 
 void TintrollaForm::setToolbarButtonEnabled(const QString& key, bool enabled) {

@@ -122,11 +122,9 @@ QString TintrollaForm::DroppedPictureFile(const QMimeData* data) {
     return info.absoluteFilePath();
 }
 
-namespace {
 // While a question or a dialog is open the window takes no drop: opening
-// would run inside it.
-bool Busy() { return QApplication::activeModalWidget() != nullptr; }
-} // namespace
+// would run inside it. Nor while a picture loads: the gate would refuse it.
+bool TintrollaForm::Busy() const { return QApplication::activeModalWidget() != nullptr || gate_.loadRunning(); }
 
 // Anything refused here gets the no-drop pointer from the desktop.
 void TintrollaForm::dragEnterEvent(QDragEnterEvent* event) {
@@ -152,6 +150,6 @@ void TintrollaForm::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // The drop is finished with the desktop first: opening may ask about unsaved work.
     QTimer::singleShot(0, this, [this, path] {
-        if (!Busy()) OpenPictureFile(path);
+        if (!Busy()) gate_.run(QStringLiteral("Open"), CommandGate::Effect::Changes, [this, path] { OpenPictureFile(path); });
     });
 }

@@ -133,10 +133,22 @@ void TintrollaForm::PrintAt(int x, int y, const QString& text) {
     });
 }
 
-// Back to the title screen: the next poll finds no picture and draws it. The
-// work stays as it is and nothing is asked.
+// Back to the title screen: the next poll finds no picture and draws it.
+// Unsaved work is asked about first, as closing does: Yes saves it (a save
+// that fails or is called off stays), No drops it, Cancel stays.
 void TintrollaForm::AboutMenuItem_Click() {
     Workspace& ws = workspace();
+    if (ws.PictureModified && ws.PictureLoaded) {
+        const platform::Answer answer = Ask(QStringLiteral("Warning - Not Saved"),
+                                            QStringLiteral("Do you want to save your work now?"),
+                                            platform::Buttons::YesNoCancel);
+        if (answer == platform::Answer::Cancel) return;
+        if (answer == platform::Answer::Yes) {
+            SaveWork();
+            if (ws.PictureModified) return;
+        }
+        ws.PictureModified = false;
+    }
     ws.PictureLoaded = false;
     CurrentPicturePath.clear();
     RequestedPicturePath.clear();

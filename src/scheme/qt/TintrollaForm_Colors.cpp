@@ -28,9 +28,18 @@ void TintrollaForm::buildColorBoxes() {
         auto* box = new ColorBoxLabel(i, ColorSchemeFrame);
         box->setObjectName(QStringLiteral("PictureColor%1").arg(i));
         box->setGeometry(BoxGeometry(i));
-        connect(box, &ColorBoxLabel::pressed, this, &TintrollaForm::PictureColor_MouseDown);
-        connect(box, &ColorBoxLabel::released, this, &TintrollaForm::PictureColor_MouseUp);
-        connect(box, &ColorBoxLabel::doubleClicked, this, &TintrollaForm::PictureColor_DblClick);
+        // A box chosen, renamed or given a new colour changes the work's scheme.
+        const QString name = QStringLiteral("Color Box %1").arg(i);
+        const auto changes = CommandGate::Effect::Changes;
+        connect(box, &ColorBoxLabel::pressed, this, [this, name, changes](int index, int button) {
+            gate().run(name, changes, [=, this] { PictureColor_MouseDown(index, button); });
+        });
+        connect(box, &ColorBoxLabel::released, this, [this, name, changes](int index, int button) {
+            gate().run(name, changes, [=, this] { PictureColor_MouseUp(index, button); });
+        });
+        connect(box, &ColorBoxLabel::doubleClicked, this, [this, name, changes](int index) {
+            gate().run(name, changes, [=, this] { PictureColor_DblClick(index); });
+        });
         PictureColor[static_cast<size_t>(i)] = box;
     }
 
@@ -53,7 +62,9 @@ void TintrollaForm::buildColorBoxes() {
 
     // A double click on the frame itself loads a scheme.
     ColorSchemeFrame->installEventFilter(
-        new DoubleClickWatcher(ColorSchemeFrame, [this] { LoadSchemeMenuItem_Click(); }));
+        new DoubleClickWatcher(ColorSchemeFrame, [this] {
+            gate().run(QStringLiteral("Load Scheme"), CommandGate::Effect::Changes, [this] { LoadSchemeMenuItem_Click(); });
+        }));
 
     syncColorBoxes();
 }

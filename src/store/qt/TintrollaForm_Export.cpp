@@ -39,13 +39,17 @@ void TintrollaForm::ExportToFileMenuItem_Click() {
     // The name's extension always follows the chosen format.
     const QString stem = store::StripExtension(choice.fileName);
     if (choice.filterIndex == 1) {
+        // A JPEG that was not written says why, as the bitmap does.
+        QString reason;
         bool written = false;
         try {
             written = imaging::SaveJPGpicture(ws.Picture1, store::LocalPath(stem + QStringLiteral(".jpg")));
-        } catch (const std::exception&) {
-            written = false;
+        } catch (const std::exception& e) {
+            reason = QString::fromLocal8Bit(e.what());
         }
-        if (!written) Ask(kExportTitle, QStringLiteral("Unable to Write JPEG file."), platform::Buttons::Ok);
+        if (!written)
+            Ask(kExportTitle, QStringLiteral("Unable to Write JPEG file.") + (reason.isEmpty() ? QString() : kCrLf + reason),
+                platform::Buttons::Ok);
     } else {
         // A bitmap that was not written is said so, as the JPEG is.
         store::Bytes bytes;

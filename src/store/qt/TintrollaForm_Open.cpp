@@ -120,12 +120,13 @@ void TintrollaForm::TakeHandedPicture(const QString& path) {
 
 void TintrollaForm::openHandedWhenFree() {
     if (StartupPicturePath.isEmpty() || !startupDone_) return;  // the start-up opens it
-    // Opening inside a question or dialog would run in the middle of it.
-    if (QApplication::activeModalWidget()) {
+    // Opening inside a question or dialog would run in the middle of it, and
+    // the gate refuses it while a picture loads: the photo waits for either.
+    if (QApplication::activeModalWidget() || gate().loadRunning()) {
         QTimer::singleShot(250, this, &TintrollaForm::openHandedWhenFree);
         return;
     }
-    OpenStartupPicture();
+    gate().run(QStringLiteral("Open"), CommandGate::Effect::Changes, [this] { OpenStartupPicture(); });
 }
 
 void TintrollaForm::OpenFromFileMenuItem_Click() {

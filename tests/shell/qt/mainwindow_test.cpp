@@ -13,12 +13,13 @@
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    // "&About" returns to the title screen with the work kept.
-    void aboutKeepsTheWork() {
+    // "&About" over saved work returns to the title screen asking nothing
+    // (over unsaved work it asks first: command_gate_test).
+    void aboutLeavesSavedWork() {
         FormFixture f;
         f.form().DrawTitleScreen();
         Workspace& ws = f.ws();
-        ws.PictureLoaded = ws.PictureModified = true;
+        ws.PictureLoaded = true;
         ws.StrokeNumber = ws.Stroke(12, 7) = 5;
         f.form().CurrentPicturePath = f.form().RequestedPicturePath = f.picsFolder() + "/house.bmp";
         for (const char* key : {"Save", "Print", "Delete"}) f.form().setToolbarButtonEnabled(key, true);
@@ -26,7 +27,7 @@ private slots:
 
         QVERIFY(!ws.PictureLoaded && f.form().CurrentPicturePath.isEmpty() && f.form().RequestedPicturePath.isEmpty() && f.platform().messages.isEmpty());
         for (const char* key : {"Save", "Print", "Delete"}) QVERIFY2(!f.form().toolbarButtonEnabled(key), key);
-        QVERIFY(ws.PictureModified && ws.Stroke(12, 7) == 5 && ws.StrokeNumber == 5);
+        QVERIFY(!ws.PictureModified && ws.Stroke(12, 7) == 5 && ws.StrokeNumber == 5);
     }
 
     void unsavedWorkQuestion_data() {

@@ -111,7 +111,9 @@ private slots:
         s.f.platform().saveChoices.push_back(platform::FileChoice{false, s.out + "/old.jpg", 1});
         s.f.form().ExportToFileMenuItem_Click();
         QCOMPARE(s.f.titles(), QStringList{"Warning - Export to File"});
-        QVERIFY2(s.f.platform().messages[0].text.startsWith("Unable to Write JPEG file."), qPrintable(s.f.platform().messages[0].text));
+        // The writer's reason follows, as it does for a bitmap.
+        const QStringList lines = s.f.platform().messages[0].text.split("\r\n");
+        QVERIFY2(lines.size() == 2 && lines[0] == "Unable to Write JPEG file." && !lines[1].isEmpty(), qPrintable(s.f.platform().messages[0].text));
         QCOMPARE(FilesIn(s.out), QStringList({"old.jpg"}));   // no half-written file beside it
         QCOMPARE(ReadFile(s.out + "/old.jpg"), QByteArray("old picture"));
         QVERIFY(s.f.ws().Picture1 == s.plain);   // the plain view is back
