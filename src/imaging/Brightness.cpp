@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "imaging/HSLcolor.h"
-#include "paint/Workspace.h"
+#include "model/Workspace.h"
 
 namespace BrightnessContrast {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "paint/ColorBox.h"
-#include "paint/Picture.h"
+#include "model/ColorBox.h"
+#include "model/Picture.h"
 
 struct Workspace;
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "paint/Picture.h"
+#include "model/Picture.h"
 
 // A 24-bit device-independent bitmap held in memory, laid out the way JPEG
 // and bitmap codecs take it: three bytes a pixel in the order blue, green,

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "paint/DrawColor.h"
 #include "paint/PaintEngine.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "paint/DrawColor.h"
 #include "paint/PaintEngine.h"
 
 void PaintEngine::ExpandEdges() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "paint/Workspace.h"
+#include "model/Workspace.h"
 
 // What the painting engine needs from the window, and nothing more.
 class PaintHost {

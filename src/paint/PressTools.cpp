@@ -6,7 +6,7 @@
 #include "imaging/HSLcolor.h"
 #include "paint/PaintEngine.h"
 #include "paint/Tools.h"
-#include "scheme/ColorScheme.h"
+#include "paint/DrawColor.h"
 
 namespace {
 constexpr int kLastAutoPickupBox = 10;  // the pickup's automatic advance stops here

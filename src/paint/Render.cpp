@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "imaging/HSLcolor.h"
+#include "paint/DrawColor.h"
 #include "paint/PaintEngine.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "paint/Tools.h"
 
+#include "paint/DrawColor.h"
+
 void UpdatePictureCursor(Workspace& ws) {
     if (!ws.Boxes[ws.CurrentColor].hasColor())
         ws.Cursor = PictureCursor::NoDrop;

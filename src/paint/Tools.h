@@ -1,5 +1,5 @@
 #pragma once
-#include "paint/Workspace.h"
+#include "model/Workspace.h"
 
 // The tool state behind the toolbar, the menus and the work picture's cursor.
 // Each changes only the workspace; the window shows the result.

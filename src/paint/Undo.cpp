@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "imaging/HSLcolor.h"
+#include "paint/DrawColor.h"
 #include "paint/PaintEngine.h"
 #include "paint/Tools.h"
 

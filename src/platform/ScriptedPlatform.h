@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "paint/Picture.h"
+#include "model/Picture.h"
 #include "platform/Platform.h"
 
 class BrightnessForm;

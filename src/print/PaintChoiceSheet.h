@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "paint/ColorBox.h"
+#include "model/ColorBox.h"
 
 // The "PAINT CHOICE" sheet as plain data: where every text, box and line goes,
 // in twips (1440 per inch) from the printable area's top-left corner. The

@@ -14,16 +14,6 @@ int BoxNumber(int index) {
 }
 } // namespace
 
-void SetNewColor(Workspace& ws, int32_t rgb, int index) {
-    const int i = BoxNumber(index);
-    if (i == 0) return;
-    const HSLcolor::HSL paint = HSLcolor::RGBToHSL(HSLcolor::SplitColor(rgb));
-    ws.PaintHue = paint.hue;
-    ws.PaintSat = paint.sat;
-    ws.PaintLum = paint.lum;
-    ws.Boxes[i].color = rgb;
-}
-
 void SelectBox(Workspace& ws, int i) {
     i = BoxNumber(i);
     if (i == 0) return;

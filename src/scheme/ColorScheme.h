@@ -4,15 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "paint/Workspace.h"
+#include "model/Workspace.h"
+#include "paint/DrawColor.h"
 
 // The twelve colour boxes as the engine sees them: Workspace::Boxes holds each
 // box's name, paint colour and reference; the window only shows them.
-
-// Gives box |index| the paint colour `rgb` and loads that colour's hue,
-// saturation and luminance into the drawing colour, whichever box it is.
-// The reference is not touched; the name's colour follows ForeColorFor().
-void SetNewColor(Workspace& ws, int32_t rgb, int index);
 
 // Makes box i the selected one: drawing colour from its paint colour, RefLum
 // from its reference only when it has one, pickup and set-reference ended,

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "paint/ColorBox.h"
+#include "model/ColorBox.h"
 
 // The colour scheme file (".csc"): no header, exactly twelve records, box 1
 // first. Each record, little-endian:

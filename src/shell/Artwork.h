@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QString>
 
-#include "paint/Workspace.h"
+#include "model/Workspace.h"
 
 // The program's own pictures, kept as resources: toolbar images, the
 // work picture's cursor icons, the window icon and the title background.

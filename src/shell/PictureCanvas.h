@@ -3,7 +3,7 @@
 #include <QRect>
 #include <functional>
 
-#include "paint/Picture.h"
+#include "model/Picture.h"
 
 // Draws with QPainter onto part of a picture buffer: the region is copied
 // into an image, drawn on in picture coordinates, and copied back. Pixels

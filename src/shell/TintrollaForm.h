@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "paint/PaintEngine.h"
-#include "paint/Workspace.h"
+#include "model/Workspace.h"
 #include "platform/Platform.h"
 #include "print/PaintChoiceSheet.h"
 #include "shell/CommandGate.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "paint/Workspace.h"
+#include "model/Workspace.h"
 
 namespace store {
 

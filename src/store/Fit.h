@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "paint/Picture.h"
+#include "model/Picture.h"
 
 // Fitting a photo to the work picture: the auto-crop arithmetic and a smooth
 // area-averaging resampler over plain pixel buffers.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "paint/Workspace.h"
+#include "model/Workspace.h"
 #include "store/SafeFile.h"
 
 // The paint-mask file (".msk"): the whole PaintMask as 16-bit little-endian

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "imaging/HSLcolor.h"
-#include "imaging/JpegWriter.h"
+#include "store/JpegWriter.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void BM_ExportJpeg(benchmark::State& state) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("export_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string target = (dir / "house.jpg").string();
-    for (auto _ : state) benchmark::DoNotOptimize(imaging::SaveJPGpicture(Wall(), target));
+    for (auto _ : state) benchmark::DoNotOptimize(store::SaveJPGpicture(Wall(), target));
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ExportJpeg)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "paint/Picture.h"
+#include "model/Picture.h"
 #include "paint/qt/PictureView.h"
 
 namespace {

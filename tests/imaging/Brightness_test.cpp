@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "imaging/HSLcolor.h"
-#include "paint/Workspace.h"
+#include "model/Workspace.h"
 
 using namespace BrightnessContrast;
 using HSLcolor::JoinColor;

@@ -2,6 +2,7 @@
 // A sunlit wall with box 1 ready to paint, and the plain options.
 #include <gtest/gtest.h>
 
+#include "paint/DrawColor.h"
 #include "paint/PhotoArt.h"
 
 namespace painttest {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "imaging/HSLcolor.h"
+#include "paint/DrawColor.h"
 #include "paint/PaintEngine.h"
 #include "store/Analysis.h"
 

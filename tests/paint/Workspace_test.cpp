@@ -1,8 +1,9 @@
-#include "paint/Workspace.h"
+#include "model/Workspace.h"
 
 #include <gtest/gtest.h>
 
 #include "imaging/HSLcolor.h"
+#include "paint/DrawColor.h"
 
 namespace {
 

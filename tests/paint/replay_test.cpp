@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 
+#include "paint/DrawColor.h"
 #include "paint/PhotoArt.h"
 #include "paint/Tools.h"
 

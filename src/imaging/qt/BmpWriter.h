@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "paint/Picture.h"
+#include "model/Picture.h"
 #include "store/SafeFile.h"
 
 namespace imaging {

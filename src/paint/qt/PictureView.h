@@ -3,7 +3,7 @@
 #include <QImage>
 #include <functional>
 
-#include "paint/Picture.h"
+#include "model/Picture.h"
 
 // Shows the work picture inside a sunken 2-pixel border, at any scale, and
 // reports mouse events as floats in work-picture pixels.

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "paint/ColorBox.h"
+#include "model/ColorBox.h"
 #include "paint/PaintEngine.h"
 
 ColorBoxLabel::ColorBoxLabel(int index, QWidget* parent) : QLabel(parent), index_(index) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "imaging/qt/PictureDecoder.h"
-#include "paint/Picture.h"
+#include "model/Picture.h"
 
 namespace store {
 

@@ -3,7 +3,7 @@
 #include <QCheckBox>
 
 #include "imaging/DibSurface.h"
-#include "imaging/JpegWriter.h"
+#include "store/JpegWriter.h"
 #include "imaging/qt/BmpWriter.h"
 #include "imaging/qt/SurfaceClipboard.h"
 #include "shell/TintrollaForm.h"
@@ -43,7 +43,7 @@ void TintrollaForm::ExportToFileMenuItem_Click() {
         QString reason;
         bool written = false;
         try {
-            written = imaging::SaveJPGpicture(ws.Picture1, store::LocalPath(stem + QStringLiteral(".jpg")));
+            written = store::SaveJPGpicture(ws.Picture1, store::LocalPath(stem + QStringLiteral(".jpg")));
         } catch (const std::exception& e) {
             reason = QString::fromLocal8Bit(e.what());
         }

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "imaging/DibSurface.h"
-#include "paint/Picture.h"
+#include "model/Picture.h"
 
 // Writes pictures as JPEG files through a codec driven in three calls on one
 // properties record: ijlInit, ijlWrite, ijlFree. The program's codec is
 // libjpeg-turbo (TurboJpeg()); tests hand in their own.
-namespace imaging {
+namespace store {
 
 // The record the writer fills for the codec; it sets these fields and no others.
 struct JpegProperties {
@@ -72,4 +72,4 @@ bool SaveJPG(const DibSurface& surface, const std::string& fileName, int32_t qua
 // The picture through a surface at quality 90.
 bool SaveJPGpicture(const Picture& picture, const std::string& fileName, JpegLibrary& library = TurboJpeg());
 
-} // namespace imaging
+} // namespace store

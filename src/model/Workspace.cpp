@@ -1,9 +1,6 @@
-#include "paint/Workspace.h"
+#include "model/Workspace.h"
 
-#include <cmath>
-#include <cstdlib>
-
-#include "imaging/HSLcolor.h"
+#include <algorithm>
 
 Workspace::Workspace()
     : PaintMask(static_cast<size_t>(kMaskPlane) * 2, 0),
@@ -20,20 +17,4 @@ ColorBoxes StartupColorBoxes() {
     ColorBoxes boxes;
     for (int i = 1; i <= kColorBoxCount; ++i) boxes[i].name = names[i - 1];
     return boxes;
-}
-
-void LoadDrawColor(Workspace& ws, int i) {
-    i = std::abs(i);
-    if (i < 1 || i > kColorBoxCount) return;
-    const ColorBox& box = ws.Boxes[i];
-    const HSLcolor::HSL paint = HSLcolor::RGBToHSL(HSLcolor::SplitColor(box.color));
-    ws.PaintHue = paint.hue;
-    ws.PaintSat = paint.sat;
-    ws.PaintLum = paint.lum;
-    if (box.reference != 0) ws.RefLum = HSLcolor::RGBToHSL(HSLcolor::SplitColor(box.reference)).lum;
-}
-
-void SetTolerance(Workspace& ws, int n) {
-    const auto wide = static_cast<int32_t>(std::lrint(1.5 * n));
-    ws.PlaneTolerance = {wide, wide, wide, n, n, n};
 }

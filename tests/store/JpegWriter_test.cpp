@@ -9,14 +9,14 @@
 #include <turbojpeg.h>
 
 #include "imaging/HSLcolor.h"
-#include "imaging/JpegWriter.h"
+#include "store/JpegWriter.h"
 #include "store/ReplaceFile.h"
 #include "store/TempFolder.h"
 
 namespace {
 
-using imaging::JpegError;
-using imaging::JpegProperties;
+using store::JpegError;
+using store::JpegProperties;
 
 // Twelve 100-pixel cells, none grey, none the same read mirrored or with red and blue swapped.
 const char* const kArt[] = {"RR.B", "GYYW", ".BGR"};
@@ -34,7 +34,7 @@ Picture House() {
 }
 
 // Stands in for the codec: records the calls and answers as told.
-struct FakeJpeg : imaging::JpegLibrary {
+struct FakeJpeg : store::JpegLibrary {
     int initResult = 0;
     int writeResult = 0;
     std::vector<std::string> calls;
@@ -65,7 +65,7 @@ TEST_F(JpegWriter, FailuresRaiseTheirTextsAndKeepTheOldFile) {
         fake.initResult = row.init;
         fake.writeResult = row.write;
         try {
-            imaging::SaveJPGpicture(House(), path("old.jpg"), fake);
+            store::SaveJPGpicture(House(), path("old.jpg"), fake);
             ADD_FAILURE() << "no error";
         } catch (const JpegError& e) {
             EXPECT_EQ(e.number(), row.number);
@@ -90,17 +90,17 @@ TEST_F(JpegWriter, CodecFailuresKeepTheOldFileByteForByte) {
     setrlimit(RLIMIT_FSIZE, &lower);
     std::string full = "no error";
     try {
-        imaging::SaveJPGpicture(House(), path("full.jpg"));
+        store::SaveJPGpicture(House(), path("full.jpg"));
     } catch (const JpegError& e) {
         full = std::to_string(e.number()) + " " + e.what();
     }
     setrlimit(RLIMIT_FSIZE, &previous);
-    EXPECT_EQ(full, "26001 Failed to save to JPG " + std::to_string(imaging::kJpegFileFailed));
+    EXPECT_EQ(full, "26001 Failed to save to JPG " + std::to_string(store::kJpegFileFailed));
     EXPECT_EQ(files(), (Folder{{"full.jpg", old}}));
 }
 
 TEST_F(JpegWriter, FileDecodesBackToThePictureAtQualityNinety) {
-    ASSERT_TRUE(imaging::SaveJPGpicture(House(), path("house.jpg")));
+    ASSERT_TRUE(store::SaveJPGpicture(House(), path("house.jpg")));
     const std::string jpeg = Read(path("house.jpg"));
     const auto* data = reinterpret_cast<const unsigned char*>(jpeg.data());
     tjhandle decoder = tjInitDecompress();

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "paint/ColorBox.h"
-#include "paint/Picture.h"
+#include "model/ColorBox.h"
+#include "model/Picture.h"
 
 // The three paint kinds of the roller: how far the match colour may drift and
 // how wide the tolerance windows are.
@@ -117,11 +117,3 @@ struct Workspace {
     bool AutoCrop = false;
     bool LoadWithPicture = true;
 };
-
-// Makes box i the drawing colour: hue, saturation and luminance of its paint
-// colour, and RefLum from its reference when it has one (else RefLum stays).
-void LoadDrawColor(Workspace& ws, int i);
-
-// Tolerances of the six planes: nearest(1.5 n) for the colour planes 0..2,
-// n for luminance, hue wave and saturation.
-void SetTolerance(Workspace& ws, int n);

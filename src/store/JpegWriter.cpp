@@ -1,4 +1,4 @@
-#include "imaging/JpegWriter.h"
+#include "store/JpegWriter.h"
 
 #include <climits>
 #include <turbojpeg.h>
@@ -6,7 +6,7 @@
 
 #include "store/ReplaceFile.h"
 
-namespace imaging {
+namespace store {
 
 namespace {
 
@@ -95,4 +95,4 @@ bool SaveJPGpicture(const Picture& picture, const std::string& fileName, JpegLib
     return SaveJPG(surface, fileName, 90, library);
 }
 
-} // namespace imaging
+} // namespace store
