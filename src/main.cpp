@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         }
         // The program open already takes it; this start ends there.
         if (HandOver::handTo(HandOver::DefaultName(), QFileInfo(given).absoluteFilePath())) return 0;
-        form.StartupPicturePath = given;
+        form.setStartupPicture(given);
     }
     HandOver handOver;
     handOver.listen(HandOver::DefaultName());

@@ -80,9 +80,9 @@ int main(int argc, char** argv) {
     platform::ScriptedPlatform platform;
     TintrollaForm form(platform, program.path());
     form.StartupTimer_Timer();
-    form.BackgroundTimer->stop();
-    form.File1->selectName(photo);
-    form.File1_Click();
+    form.stopTimers();
+    form.browser().files().selectName(photo);
+    form.browser().File1_Click();
     for (int i = 0; i < 1000 && !form.workspace().PictureLoaded; ++i) form.BackgroundTimer_Timer();
     Workspace& ws = form.workspace();
     if (!ws.PictureLoaded) {
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
         save.SaveButton_Click();
         return int(QDialog::Accepted);
     });
-    form.SaveWork();
+    form.saver().SaveWork();
     if (ws.PictureModified) {
         std::fprintf(stderr, "the save did not complete\n");
         return 1;

@@ -49,13 +49,13 @@ int main(int argc, char** argv) {
     TintrollaForm form(platform, program);
     form.show();
     form.StartupTimer_Timer();
-    form.BackgroundTimer->stop();
+    form.stopTimers();
     const QString work = QStringLiteral("Sample House - Painted.bmp");
-    if (!form.File1->selectName(work)) {
+    if (!form.browser().files().selectName(work)) {
         std::fprintf(stderr, "no %s in %s\n", qPrintable(work), qPrintable(pics));
         return 1;
     }
-    form.File1_Click();
+    form.browser().File1_Click();
     for (int i = 0; i < 1000 && !form.workspace().PictureLoaded; ++i) form.BackgroundTimer_Timer();
     if (!form.workspace().PictureLoaded || !platform.messages.isEmpty()) {
         std::fprintf(stderr, "the sample work did not open\n");

@@ -48,6 +48,10 @@ public:
     virtual ~Platform() = default;
 
     virtual Answer message(QWidget* parent, const Message& message) = 0;
+    Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons = Buttons::Ok,
+               Icon icon = Icon::None) {
+        return message(parent, Message{title, text, buttons, icon});
+    }
     virtual FileChoice openFile(QWidget* parent, const FileRequest& request) = 0;
     virtual FileChoice saveFile(QWidget* parent, const FileRequest& request) = 0;
     // The colour dialog, opened on `start` with the custom-colour part shown.

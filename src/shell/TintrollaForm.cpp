@@ -14,24 +14,22 @@
 
 #include "paint/Tools.h"
 #include "paint/qt/PictureView.h"
-#include "scheme/qt/ColorBoxLabel.h"
 #include "shell/WrappingCheckBox.h"
 #include "store/qt/BrowserLists.h"
 #include "store/qt/PicsFolder.h"
 
 TintrollaForm::TintrollaForm(platform::Platform& platform, const QString& programFolder, QWidget* parent)
     : QMainWindow(parent),
-      ProgramFolder(programFolder),
-      UserDataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
-      SampleWorksFolder(store::InstalledSamplesFolder(programFolder)),
       platform_(platform),
       ws_(std::make_unique<Workspace>()),
       engine_(std::make_unique<PaintEngine>(*ws_, *this)),
       gate_(platform, this, [this] { return ws_->LoadingPicture; }) {
     setObjectName(QStringLiteral("TintrollaForm"));
-    buildLayout();
+    buildLayout(programFolder);
     buildMenus();
-    Form_Load();
+    setWindowTitle(kCaption);
+    StartupTimer->start();
+    DrawTitleScreen();
 }
 
 TintrollaForm::~TintrollaForm() = default;
@@ -41,7 +39,7 @@ QRect TintrollaForm::twips(int left, int top, int width, int height) const {
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-void TintrollaForm::buildLayout() {
+void TintrollaForm::buildLayout(const QString& programFolder) {
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(kClientWidth, kClientHeight);
@@ -62,40 +60,77 @@ void TintrollaForm::buildLayout() {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twips(2160, 600, 6060, 4560));
     Picture1->setPicture(&ws_->Picture1);
-    connect(Picture1, &PictureView::mousePressed, this, &TintrollaForm::Picture1_MouseDown);
-    connect(Picture1, &PictureView::mouseMoved, this, &TintrollaForm::Picture1_MouseMove);
-    connect(Picture1, &PictureView::mouseReleased, this, &TintrollaForm::Picture1_MouseUp);
-
-    Picture2 = new QLabel(client);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(twips(1080, 5760, 6060, 4560));
-    Picture2->hide();
-
-    TitleBackground = new QLabel(client);
-    TitleBackground->setObjectName(QStringLiteral("TitleBackground"));
-    TitleBackground->setGeometry(twips(2640, 5520, 84 * 15, 64 * 15));
-    TitleBackground->hide();
+    // The work picture's mouse goes to the engine as it is: the engine keeps
+    // itself from painting while a picture loads.
+    connect(Picture1, &PictureView::mousePressed, this, [this](int button, float x, float y) { engine_->MouseDown(button, x, y); });
+    connect(Picture1, &PictureView::mouseMoved, this, [this](int buttons, float x, float y) { engine_->MouseMove(buttons, x, y); });
+    connect(Picture1, &PictureView::mouseReleased, this, [this](int button, float x, float y) { engine_->MouseUp(button, x, y); });
 
     ColorSchemeFrame = new QGroupBox(QStringLiteral("Color Scheme"), client);
     ColorSchemeFrame->setObjectName(QStringLiteral("ColorSchemeFrame"));
     ColorSchemeFrame->setGeometry(twips(8400, 480, 1575, 4695));
     ColorSchemeFrame->setToolTip(QStringLiteral("Edit Color Name with right mouse button"));
-    buildColorBoxes();
 
-    Label1 = new QLabel(QStringLiteral("Select Picture"), client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twips(120, 405, 1935, 195));
-    Drive1 = new DriveListBox(client);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Drive1->setGeometry(twips(120, 600, 1935, 315));
-    Dir1 = new FolderListBox(client);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setGeometry(twips(120, 1020, 1935, 1665));
-    File1 = new FileListBox(client);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(twips(120, 2760, 1935, 2430));
-    buildBrowser();
+    auto* label = new QLabel(QStringLiteral("Select Picture"), client);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setGeometry(twips(120, 405, 1935, 195));
+    buildControllers(programFolder);
 
+    buildOptions();
+
+    StartupTimer = new QTimer(this);
+    StartupTimer->setObjectName(QStringLiteral("StartupTimer"));
+    StartupTimer->setInterval(500);
+    StartupTimer->setSingleShot(true);
+    connect(StartupTimer, &QTimer::timeout, this, [this] { StartupTimer_Timer(); });
+    BackgroundTimer = new QTimer(this);
+    BackgroundTimer->setObjectName(QStringLiteral("BackgroundTimer"));
+    BackgroundTimer->setInterval(100);
+    connect(BackgroundTimer, &QTimer::timeout, this, [this] { BackgroundTimer_Timer(); });
+
+    adjustSize();
+    setFixedSize(sizeHint());
+    buildView();
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+}
+
+void TintrollaForm::gateCheckBox(QCheckBox* box, const QString& name, CommandGate::Effect effect,
+                                 void (TintrollaForm::*handler)()) {
+    connect(box, &QCheckBox::clicked, this, [this, box, name, effect, handler](bool checked) {
+        const bool ran = gate_.run(name, effect, [this, handler] {
+            if (handler) (this->*handler)();
+        });
+        if (!ran && gate_.loadRunning()) box->setChecked(!checked);
+    });
+}
+
+// The controllers, each given the controls it drives and what it needs of the window.
+void TintrollaForm::buildControllers(const QString& programFolder) {
+    auto* drives = new DriveListBox(client);
+    drives->setObjectName(QStringLiteral("Drive1"));
+    drives->setGeometry(twips(120, 600, 1935, 315));
+    auto* folders = new FolderListBox(client);
+    folders->setObjectName(QStringLiteral("Dir1"));
+    folders->setGeometry(twips(120, 1020, 1935, 1665));
+    auto* files = new FileListBox(client);
+    files->setObjectName(QStringLiteral("File1"));
+    files->setGeometry(twips(120, 2760, 1935, 2430));
+    const PictureBrowser::Folders places{programFolder,
+                                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                         store::InstalledSamplesFolder(programFolder)};
+    browser_ = std::make_unique<PictureBrowser>(*drives, *folders, *files, places, platform_, *this);
+    boxes_ = std::make_unique<ColorBoxPanel>(*ColorSchemeFrame, *ws_, *engine_, platform_, gate_, *this);
+    saver_ = std::make_unique<WorkSaver>(*ws_, platform_, *browser_, *boxes_, *this);
+    loader_ = std::make_unique<PictureLoader>(*ws_, *engine_, platform_, *browser_, *boxes_, *saver_, *this);
+    exporter_ = std::make_unique<Exporter>(*ws_, *engine_, platform_, *browser_, *this);
+    printout_ = std::make_unique<Printout>(*ws_, *engine_, platform_, *this);
+    title_ = std::make_unique<TitleScreen>(ws_->Picture1, *Picture1);
+}
+
+void TintrollaForm::buildOptions() {
     auto makeCheck = [this](const char* name, const QString& text, QRect geometry, bool checked) {
         auto* box = new WrappingCheckBox(text, client);
         box->setObjectName(QString::fromLatin1(name));
@@ -121,38 +156,10 @@ void TintrollaForm::buildLayout() {
     using Effect = CommandGate::Effect;
     gateCheckBox(AutoCropCheckbox, QStringLiteral("Auto Crop Picture"), Effect::Changes, &TintrollaForm::AutoCropCheckbox_Click);
     gateCheckBox(BlendEdgesCheckbox, QStringLiteral("Blend Edges"), Effect::Changes, &TintrollaForm::BlendEdgesCheckbox_Click);
-    gateCheckBox(ExpandEdgesCheckbox, QStringLiteral("Expand Edges"), Effect::Looks, &TintrollaForm::ExpandEdgesCheckbox_Click);
-    gateCheckBox(ProtectPaintCheckbox, QStringLiteral("Protect Painted Areas"), Effect::Looks, &TintrollaForm::ProtectPaintCheckbox_Click);
+    gateCheckBox(ExpandEdgesCheckbox, QStringLiteral("Expand Edges"), Effect::Looks, &TintrollaForm::endPickupAndSetReference);
+    gateCheckBox(ProtectPaintCheckbox, QStringLiteral("Protect Painted Areas"), Effect::Looks, &TintrollaForm::endPickupAndSetReference);
     // The load reads this one when it comes to the work's scheme.
     gateCheckBox(LoadwithPictureCheckbox, QStringLiteral("Load Color Scheme with Picture"), Effect::Changes, nullptr);
-
-    StartupTimer = new QTimer(this);
-    StartupTimer->setObjectName(QStringLiteral("StartupTimer"));
-    StartupTimer->setInterval(500);
-    StartupTimer->setSingleShot(true);
-    connect(StartupTimer, &QTimer::timeout, this, &TintrollaForm::StartupTimer_Timer);
-    BackgroundTimer = new QTimer(this);
-    BackgroundTimer->setObjectName(QStringLiteral("BackgroundTimer"));
-    BackgroundTimer->setInterval(100);
-    connect(BackgroundTimer, &QTimer::timeout, this, &TintrollaForm::BackgroundTimer_Timer);
-
-    adjustSize();
-    setFixedSize(sizeHint());
-    buildView();
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
-    }
-}
-
-void TintrollaForm::gateCheckBox(QCheckBox* box, const QString& name, CommandGate::Effect effect,
-                                 void (TintrollaForm::*handler)()) {
-    connect(box, &QCheckBox::clicked, this, [this, box, name, effect, handler](bool checked) {
-        const bool ran = gate_.run(name, effect, [this, handler] {
-            if (handler) (this->*handler)();
-        });
-        if (!ran && gate_.loadRunning()) box->setChecked(!checked);
-    });
 }
 
 // --- PaintHost ---------------------------------------------------------------
@@ -161,43 +168,47 @@ void TintrollaForm::RefreshPicture() { Picture1->refresh(); }
 
 void TintrollaForm::ToolStateChanged() {
     syncToolbar();
-    syncColorBoxes();
+    boxes_->sync();
     applyPictureCursor();
 }
 
 void TintrollaForm::Warning(const std::string& title, const std::string& text) {
-    Ask(QString::fromStdString(title), QString::fromStdString(text), platform::Buttons::Ok,
-        platform::Icon::Exclamation);
+    platform_.ask(this, QString::fromStdString(title), QString::fromStdString(text), platform::Buttons::Ok,
+                  platform::Icon::Exclamation);
 }
 
 void TintrollaForm::PumpEvents() { platform_.processEvents(1); }
 
-void TintrollaForm::SelectColorBox(int index) { PictureColor_MouseDown(index, kLeftButton); }
+void TintrollaForm::SelectColorBox(int index) { boxes_->PictureColor_MouseDown(index, kLeftButton); }
 
-platform::Answer TintrollaForm::Ask(const QString& title, const QString& text, platform::Buttons buttons,
-                                    platform::Icon icon) {
-    return platform_.message(this, platform::Message{title, text, buttons, icon});
+void TintrollaForm::pictureClicked(const QString& path) { loader_->RequestPictureFile(path, false); }
+
+void TintrollaForm::showBusy(bool busy) {
+    if (busy) {
+        setCursor(Qt::WaitCursor);
+        Picture1->setCursor(Qt::WaitCursor);
+    } else {
+        unsetCursor();
+    }
 }
+
+void TintrollaForm::workShown(bool shown) {
+    for (const char* key : {"Save", "Print", "Delete"}) setToolbarButtonEnabled(QLatin1String(key), shown);
+}
+
+QString TintrollaForm::currentPicturePath() const { return loader_->currentPath(); }
+
+QString TintrollaForm::browsedFolder() const { return browser_->folderShown(); }
 
 void TintrollaForm::UpdatePictureCursor() {
     ::UpdatePictureCursor(*ws_);
     applyPictureCursor();
 }
 
-// --- Closing and the bare window ---------------------------------------------
+// --- The bare window ---------------------------------------------------------
 
-void TintrollaForm::closeEvent(QCloseEvent* event) {
-    if (Form_QueryUnload()) {
-        event->ignore();
-        return;
-    }
-    BackgroundTimer->stop();
-    StartupTimer->stop();
-    windowClosing_ = true;   // a load running under this close gives up
-    event->accept();
-}
-
+// A click on the window itself ends the pickup and set-reference tools.
 void TintrollaForm::mousePressEvent(QMouseEvent* event) {
-    Form_Click();
+    endPickupAndSetReference();
     QMainWindow::mousePressEvent(event);
 }

@@ -11,16 +11,16 @@
 void TintrollaForm::updateMenus() {
     const Workspace& ws = workspace();
     auto enable = [this](const char* name, bool on) {
-        if (QAction* a = menuItems.value(QString::fromLatin1(name))) a->setEnabled(on);
+        if (QAction* a = menuItems_.value(QString::fromLatin1(name))) a->setEnabled(on);
     };
     auto check = [this](const char* name, bool on) {
-        if (QAction* a = menuItems.value(QString::fromLatin1(name))) a->setChecked(on);
+        if (QAction* a = menuItems_.value(QString::fromLatin1(name))) a->setChecked(on);
     };
     auto pressed = [this](const char* key) {
-        const QAction* a = toolbarButtons.value(QString::fromLatin1(key));
+        const QAction* a = toolbarButtons_.value(QString::fromLatin1(key));
         return a && a->isChecked();
     };
-    const bool renaming = ColorNameBox && ColorNameBox->isVisibleTo(this);
+    const bool renaming = boxes_->nameEditor().isVisibleTo(this);
 
     enable("ExportMenu", ws.PictureLoaded);
     enable("SaveMenuItem", ws.PictureLoaded);
@@ -61,7 +61,7 @@ void TintrollaForm::RefreshMenuItem_Click() {
 
 void TintrollaForm::VisitMoonfieldMenuItem_Click() {
     // The browser may not start; nothing is said about it.
-    (void)platformLayer().openUrl(QUrl(kHomePage));
+    (void)platform_.openUrl(QUrl(kHomePage));
 }
 
 void TintrollaForm::HelpTopicMenuItem_Click(int topic) {
@@ -69,9 +69,8 @@ void TintrollaForm::HelpTopicMenuItem_Click(int topic) {
     if (topic < 0 || static_cast<size_t>(topic) >= topics.size()) return;
     const HelpTopic& t = topics[static_cast<size_t>(topic)];
     const std::string text = HelpText(t);
-    Ask(QString::fromUtf8(t.title.data(), static_cast<qsizetype>(t.title.size())),
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), platform::Buttons::Ok,
-        platform::Icon::None);
+    platform_.ask(this, QString::fromUtf8(t.title.data(), static_cast<qsizetype>(t.title.size())),
+                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 // Wide and narrow leave the pickup and set-reference tools as they are.

@@ -8,6 +8,7 @@
 #include "paint/Tools.h"
 #include "print/HelpTopics.h"
 #include "shell/MenuShortcutWatcher.h"
+#include "imaging/qt/BrightnessForm.h"
 #include "shell/TintrollaForm.h"
 
 namespace {
@@ -24,14 +25,14 @@ QMenu* AddMenu(QHash<QString, QMenu*>& menus, QHash<QString, QAction*>& items, Q
 void TintrollaForm::buildMenus() {
     QMenuBar* bar = menuBar();
     auto topMenu = [&](const char* name, const QString& caption) {
-        QMenu* menu = AddMenu(menus, menuItems, bar, name, caption);
+        QMenu* menu = AddMenu(menus_, menuItems_, bar, name, caption);
         bar->addMenu(menu);
         // Enabling and check marks are worked out as the menu opens.
-        connect(menu, &QMenu::aboutToShow, this, &TintrollaForm::updateMenus);
+        connect(menu, &QMenu::aboutToShow, this, [this] { updateMenus(); });
         return menu;
     };
     auto subMenu = [&](QMenu* parent, const char* name, const QString& caption) {
-        QMenu* menu = AddMenu(menus, menuItems, parent, name, caption);
+        QMenu* menu = AddMenu(menus_, menuItems_, parent, name, caption);
         parent->addMenu(menu);
         return menu;
     };
@@ -51,7 +52,7 @@ void TintrollaForm::buildMenus() {
         connect(action, &QAction::triggered, this, [this, action, effect, command] {
             gate_.run(action->iconText(), effect, command);
         });
-        menuItems.insert(action->objectName(), action);
+        menuItems_.insert(action->objectName(), action);
         return action;
     };
     const auto none = QKeySequence();
@@ -66,7 +67,7 @@ void TintrollaForm::buildMenus() {
     // follows it and then runs its click handler.
     auto option = [this](const char* name, QCheckBox* TintrollaForm::*box, void (TintrollaForm::*handler)()) {
         return [this, name, box, handler] {
-            (this->*box)->setChecked(menuItems.value(QString::fromLatin1(name))->isChecked());
+            (this->*box)->setChecked(menuItems_.value(QString::fromLatin1(name))->isChecked());
             if (handler) (this->*handler)();
         };
     };
@@ -74,18 +75,18 @@ void TintrollaForm::buildMenus() {
     QMenu* file = topMenu("FileMenu", QStringLiteral("&File"));
     QMenu* open = subMenu(file, "OpenMenuItem", QStringLiteral("&Open        "));
     item(open, "OpenFromClipboardMenuItem", QStringLiteral("from &Clipboard"), key(Qt::CTRL | Qt::Key_V),
-         Effect::Changes, &TintrollaForm::OpenFromClipboardMenuItem_Click);
+         Effect::Changes, [this] { loader_->OpenFromClipboardMenuItem_Click(); });
     item(open, "OpenFromFileMenuItem", QStringLiteral("from &File"), key(Qt::CTRL | Qt::Key_O),
-         Effect::Changes, &TintrollaForm::OpenFromFileMenuItem_Click);
-    item(file, "SaveMenuItem", QStringLiteral("&Save"), key(Qt::CTRL | Qt::Key_S), Effect::Changes, &TintrollaForm::SaveWork);
+         Effect::Changes, [this] { loader_->OpenFromFileMenuItem_Click(); });
+    item(file, "SaveMenuItem", QStringLiteral("&Save"), key(Qt::CTRL | Qt::Key_S), Effect::Changes, [this] { saver_->SaveWork(); });
     QMenu* exportMenu = subMenu(file, "ExportMenu", QStringLiteral("&Export"));
     item(exportMenu, "ToClipboardMenuItem", QStringLiteral("to &Clipboard"), key(Qt::CTRL | Qt::Key_C),
-         Effect::Changes, &TintrollaForm::ToClipboardMenuItem_Click);
+         Effect::Changes, [this] { exporter_->ToClipboardMenuItem_Click(); });
     item(exportMenu, "ExportToFileMenuItem", QStringLiteral("to &File"), key(Qt::CTRL | Qt::Key_E),
-         Effect::Changes, &TintrollaForm::ExportToFileMenuItem_Click);
+         Effect::Changes, [this] { exporter_->ExportToFileMenuItem_Click(); });
     file->addSeparator();
-    item(file, "PrintMenuItem", QStringLiteral("&Print"), key(Qt::CTRL | Qt::Key_P), Effect::Changes, &TintrollaForm::PrintMenuItem_Click);
-    item(file, "DeleteMenuItem", QStringLiteral("&Delete"), key(Qt::Key_Delete), Effect::Changes, &TintrollaForm::DeletePicture);
+    item(file, "PrintMenuItem", QStringLiteral("&Print"), key(Qt::CTRL | Qt::Key_P), Effect::Changes, [this] { printout_->PrintMenuItem_Click(); });
+    item(file, "DeleteMenuItem", QStringLiteral("&Delete"), key(Qt::Key_Delete), Effect::Changes, [this] { browser_->DeletePicture(); });
     file->addSeparator();
     item(file, "ExitMenuItem", QStringLiteral("E&xit"), none, Effect::Looks, &TintrollaForm::ExitMenuItem_Click);
 
@@ -95,7 +96,7 @@ void TintrollaForm::buildMenus() {
     edit->addSeparator();
     item(edit, "ClearAllMenuItem", QStringLiteral("&Clear All"), key(Qt::SHIFT | Qt::Key_Delete), Effect::Changes, [this] { engine().ClearAll(); ToolStateChanged(); });
     edit->addSeparator();
-    item(edit, "BrightnessMenuItem", QStringLiteral("&Adjust Brightness && Contrast"), key(Qt::CTRL | Qt::Key_A), Effect::Changes, &TintrollaForm::BrightnessMenuItem_Click);
+    item(edit, "BrightnessMenuItem", QStringLiteral("&Adjust Brightness && Contrast"), key(Qt::CTRL | Qt::Key_A), Effect::Changes, [this] { AdjustBrightness(*ws_, *engine_, *Picture1, platform_, this, loader_->loadPending()); });
     item(edit, "RefreshMenuItem", QStringLiteral("Re&fresh Picture"), key(Qt::CTRL | Qt::Key_F), Effect::Changes, &TintrollaForm::RefreshMenuItem_Click);
     edit->addSeparator();
     item(edit, "AutoCropMenuItem", QStringLiteral("A&uto Crop Picture"), key(Qt::CTRL | Qt::Key_F2), Effect::Changes, [this] {
@@ -104,13 +105,13 @@ void TintrollaForm::buildMenus() {
     }, true);
 
     QMenu* colours = topMenu("ColoursMenu", QStringLiteral("&Colors"));
-    item(colours, "NewColourMenuItem", QStringLiteral("&New"), key(Qt::Key_F8), Effect::Changes, &TintrollaForm::NewColourMenuItem_Click);
+    item(colours, "NewColourMenuItem", QStringLiteral("&New"), key(Qt::Key_F8), Effect::Changes, [this] { boxes_->NewColourMenuItem_Click(); });
     item(colours, "PickupColourMenuItem", QStringLiteral("&Pickup"), key(Qt::CTRL | Qt::Key_F8), Effect::Looks, tools(StartPickup));
     item(colours, "SetReferenceColourMenuItem", QStringLiteral("Set &Reference"), key(Qt::SHIFT | Qt::Key_F8), Effect::Looks, tools(ToggleSetReference));
-    item(colours, "ClearAllColorsMenuItem", QStringLiteral("&Clear All Colors"), key(Qt::CTRL | Qt::Key_F7), Effect::Changes, &TintrollaForm::ClearAllColorsMenuItem_Click);
+    item(colours, "ClearAllColorsMenuItem", QStringLiteral("&Clear All Colors"), key(Qt::CTRL | Qt::Key_F7), Effect::Changes, [this] { boxes_->ClearAllColorsMenuItem_Click(); });
     colours->addSeparator();
-    item(colours, "LoadSchemeMenuItem", QStringLiteral("&Load Scheme"), key(Qt::CTRL | Qt::Key_F9), Effect::Changes, &TintrollaForm::LoadSchemeMenuItem_Click);
-    item(colours, "SaveSchemeMenuItem", QStringLiteral("&Save Scheme"), key(Qt::SHIFT | Qt::Key_F9), Effect::Changes, &TintrollaForm::SaveSchemeMenuItem_Click);
+    item(colours, "LoadSchemeMenuItem", QStringLiteral("&Load Scheme"), key(Qt::CTRL | Qt::Key_F9), Effect::Changes, [this] { boxes_->LoadSchemeMenuItem_Click(); });
+    item(colours, "SaveSchemeMenuItem", QStringLiteral("&Save Scheme"), key(Qt::SHIFT | Qt::Key_F9), Effect::Changes, [this] { boxes_->SaveSchemeMenuItem_Click(); });
     colours->addSeparator();
     item(colours, "LoadWithPictureMenuItem", QStringLiteral("L&oad Color Scheme with Picture"), key(Qt::CTRL | Qt::Key_F6),
          Effect::Changes, option("LoadWithPictureMenuItem", &TintrollaForm::LoadwithPictureCheckbox, nullptr), true);
@@ -128,9 +129,9 @@ void TintrollaForm::buildMenus() {
     item(roller, "BlendEdgesMenuItem", QStringLiteral("&Blend Edges"), key(Qt::CTRL | Qt::Key_F3),
          Effect::Changes, option("BlendEdgesMenuItem", &TintrollaForm::BlendEdgesCheckbox, &TintrollaForm::BlendEdgesCheckbox_Click), true);
     item(roller, "ExpandEdgesMenuItem", QStringLiteral("&Expand Edges"), key(Qt::CTRL | Qt::Key_F4),
-         Effect::Looks, option("ExpandEdgesMenuItem", &TintrollaForm::ExpandEdgesCheckbox, &TintrollaForm::ExpandEdgesCheckbox_Click), true);
+         Effect::Looks, option("ExpandEdgesMenuItem", &TintrollaForm::ExpandEdgesCheckbox, &TintrollaForm::endPickupAndSetReference), true);
     item(roller, "ProtectPaintedAreasMenuItem", QStringLiteral("Pr&otect Painted Areas"), key(Qt::CTRL | Qt::Key_F5),
-         Effect::Looks, option("ProtectPaintedAreasMenuItem", &TintrollaForm::ProtectPaintCheckbox, &TintrollaForm::ProtectPaintCheckbox_Click), true);
+         Effect::Looks, option("ProtectPaintedAreasMenuItem", &TintrollaForm::ProtectPaintCheckbox, &TintrollaForm::endPickupAndSetReference), true);
 
     QMenu* view = topMenu("ViewMenu", QStringLiteral("&View"));
     item(view, "Zoom1MenuItem", QStringLiteral("Zoom &1x"), key(Qt::CTRL | Qt::Key_1), Effect::Looks, [this] { ZoomMenuItem_Click(1); }, true);
@@ -149,7 +150,7 @@ void TintrollaForm::buildMenus() {
         connect(action, &QAction::triggered, this, [this, action, i] {
             gate_.run(action->iconText(), Effect::Looks, [this, i] { HelpTopicMenuItem_Click(static_cast<int>(i)); });
         });
-        menuItems.insert(action->objectName(), action);
+        menuItems_.insert(action->objectName(), action);
     }
     item(help, "VisitMoonfieldMenuItem", QStringLiteral("&Visit Moonfield"), key(Qt::CTRL | Qt::Key_F1),
          Effect::Looks, &TintrollaForm::VisitMoonfieldMenuItem_Click);

@@ -1,22 +1,20 @@
+// Start-up, the background poll, the title screen, a photo handed over, and
+// the questions before the work goes (closing, "About").
+#include <QApplication>
+#include <QCloseEvent>
 #include <QTimer>
 
 #include "paint/Tools.h"
+#include "paint/qt/PictureView.h"
 #include "shell/TintrollaForm.h"
-#include "store/qt/BrowserLists.h"
 #include "store/qt/QtPaths.h"
-
-void TintrollaForm::Form_Load() {
-    setWindowTitle(kCaption);
-    StartupTimer->start();
-    DrawTitleScreen();
-}
 
 void TintrollaForm::StartupTimer_Timer() {
     StartupTimer->stop();
     Workspace& ws = workspace();
     ws.CurrentColor = 1;
-    ShowPicsFolder();
-    ExportFolder = Dir1->path();
+    browser_->ShowPicsFolder(!startupDone_, startedAtNs_);
+    browser_->setExportFolder(browser_->folderShown());
     platform_.processEvents(1000);
     SelectNormalPaint(ws);
     syncToolbar();
@@ -35,32 +33,61 @@ void TintrollaForm::StartupTimer_Timer() {
     ws.PickupLabelVisible = false;
     ws.SetReferenceMode = false;
     ws.IgnoreUntilMouseUp = false;
-    ws.PictureLoaded = false;
     ws.LoadingPicture = false;
-    CurrentPicturePath.clear();
-    RequestedPicturePath.clear();
+    loader_->forgetPicture();
     // The folder that holds PICS: the program folder, or the user's own
     // folder when the program's cannot be written.
-    SchemeFileName = store::FolderOf(PicsPath) + QStringLiteral("NoName.csc");
+    boxes_->setSchemeFileName(store::FolderOf(browser_->picsPath()) + QStringLiteral("NoName.csc"));
     UpdatePictureCursor();
     ToolStateChanged();
     BackgroundTimer->start();
     ws.PictureModified = false;
-    SetFileListPattern();
     startupDone_ = true;
-    if (!StartupPicturePath.isEmpty()) OpenStartupPicture();
+    if (!loader_->startupPicture().isEmpty()) loader_->OpenStartupPicture();
 }
 
 void TintrollaForm::BackgroundTimer_Timer() {
     const Workspace& ws = workspace();
     if (ws.LoadingPicture) return;
-    if (RequestedPicturePath != CurrentPicturePath)
-        OpenPicture();
+    if (loader_->loadPending())
+        loader_->OpenPicture();
     else if (!ws.PictureLoaded)
         DrawTitleScreen();
 }
 
-void TintrollaForm::Form_Click() { endPickupAndSetReference(); }
+void TintrollaForm::stopTimers() {
+    BackgroundTimer->stop();
+    StartupTimer->stop();
+}
+
+void TintrollaForm::DrawTitleScreen() {
+    // Redraws never overlap: the poll waits while one runs.
+    const bool polling = BackgroundTimer->isActive();
+    BackgroundTimer->stop();
+    title_->draw();
+    if (polling) BackgroundTimer->start();
+}
+
+void TintrollaForm::setStartupPicture(const QString& path) { loader_->setStartupPicture(path); }
+
+void TintrollaForm::TakeHandedPicture(const QString& path) {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    loader_->setStartupPicture(path);
+    openHandedWhenFree();
+}
+
+void TintrollaForm::openHandedWhenFree() {
+    if (loader_->startupPicture().isEmpty() || !startupDone_) return;  // the start-up opens it
+    // Opening inside a question or dialog would run in the middle of it, and
+    // the gate refuses it while a picture loads: the photo waits for either.
+    if (QApplication::activeModalWidget() || gate_.loadRunning()) {
+        QTimer::singleShot(250, this, &TintrollaForm::openHandedWhenFree);
+        return;
+    }
+    gate_.run(QStringLiteral("Open"), CommandGate::Effect::Changes, [this] { loader_->OpenStartupPicture(); });
+}
 
 void TintrollaForm::endPickupAndSetReference() {
     EndModalTools(workspace());
@@ -68,18 +95,29 @@ void TintrollaForm::endPickupAndSetReference() {
     ToolStateChanged();
 }
 
-bool TintrollaForm::Form_QueryUnload() {
-    if (!workspace().PictureModified) return false;
-    const platform::Answer answer = Ask(QStringLiteral("Warning - Not Saved"),
-                                        QStringLiteral("Do you want to save your work now?"),
-                                        platform::Buttons::YesNoCancel);
-    if (answer == platform::Answer::Cancel) return true;
-    if (answer == platform::Answer::Yes) {
-        SaveWork();
-        // A save that failed or was called off would lose the work: stay open.
-        return workspace().PictureModified;
+// Back to the title screen: the next poll finds no picture and draws it.
+// Unsaved work is asked about first, as closing does: Yes saves it (a save
+// that fails or is called off stays), No drops it, Cancel stays.
+void TintrollaForm::AboutMenuItem_Click() {
+    Workspace& ws = workspace();
+    if (ws.PictureLoaded && !saver_->MayDropWork()) return;
+    ws.PictureModified = false;
+    loader_->forgetPicture();
+    unsetCursor();
+    ws.Cursor = PictureCursor::Default;
+    applyPictureCursor();
+    workShown(false);
+    browser_->clearSelection();
+}
+
+void TintrollaForm::closeEvent(QCloseEvent* event) {
+    if (!saver_->MayDropWork()) {
+        event->ignore();
+        return;
     }
-    return false;
+    stopTimers();
+    loader_->windowClosing();   // a load running under this close gives up
+    event->accept();
 }
 
 void TintrollaForm::ExitMenuItem_Click() { close(); }

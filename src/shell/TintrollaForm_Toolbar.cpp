@@ -57,7 +57,7 @@ void TintrollaForm::buildToolbar() {
         for (const char* member : kSizeGroup)
             if (key == QLatin1String(member)) sizeGroup->addAction(action)->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-        toolbarButtons.insert(key, action);
+        toolbarButtons_.insert(key, action);
     }
     // Nothing to save, print or delete, and nothing to undo, until a picture opens.
     for (const char* key : {"Save", "Print", "Delete", "Undo", "Redo"})
@@ -71,7 +71,7 @@ void TintrollaForm::Toolbar1_ButtonClick(const QString& key) {
     static const QStringList kChanging = {QStringLiteral("Open"), QStringLiteral("Save"), QStringLiteral("Delete"),
                                           QStringLiteral("Print"), QStringLiteral("Undo"), QStringLiteral("Redo"),
                                           QStringLiteral("NewColour")};
-    const QAction* button = toolbarButtons.value(key);
+    const QAction* button = toolbarButtons_.value(key);
     const QString name = button ? button->toolTip() : key;
     const auto effect = kChanging.contains(key) ? CommandGate::Effect::Changes : CommandGate::Effect::Looks;
     gate_.run(name, effect, [this, &key] { toolbarCommand(key); });
@@ -84,15 +84,15 @@ void TintrollaForm::Toolbar1_ButtonClick(const QString& key) {
 void TintrollaForm::toolbarCommand(const QString& key) {
     Workspace& ws = workspace();
     EndModalTools(ws);
-    if (key == QLatin1String("Open")) OpenFromFileMenuItem_Click();
-    else if (key == QLatin1String("Save")) SaveWork();
-    else if (key == QLatin1String("PicsIcon")) ShowPicsFolder();
-    else if (key == QLatin1String("Desktop")) ShowDesktopFolder();
-    else if (key == QLatin1String("Delete")) DeletePicture();
-    else if (key == QLatin1String("Print")) PrintMenuItem_Click();
+    if (key == QLatin1String("Open")) loader_->OpenFromFileMenuItem_Click();
+    else if (key == QLatin1String("Save")) saver_->SaveWork();
+    else if (key == QLatin1String("PicsIcon")) browser_->ShowPicsFolder(!startupDone_, startedAtNs_);
+    else if (key == QLatin1String("Desktop")) browser_->ShowDesktopFolder();
+    else if (key == QLatin1String("Delete")) browser_->DeletePicture();
+    else if (key == QLatin1String("Print")) printout_->PrintMenuItem_Click();
     else if (key == QLatin1String("Undo")) engine().UndoStroke();
     else if (key == QLatin1String("Redo")) engine().RedoStroke();
-    else if (key == QLatin1String("NewColour")) NewColourMenuItem_Click();
+    else if (key == QLatin1String("NewColour")) boxes_->NewColourMenuItem_Click();
     else if (key == QLatin1String("PickupColour")) StartPickup(ws);
     // The first step ended set-reference, so this always switches it on.
     else if (key == QLatin1String("SetRefPoint")) ToggleSetReference(ws);
@@ -105,11 +105,11 @@ void TintrollaForm::toolbarCommand(const QString& key) {
 }
 
 void TintrollaForm::setToolbarButtonEnabled(const QString& key, bool enabled) {
-    if (QAction* a = toolbarButtons.value(key)) a->setEnabled(enabled);
+    if (QAction* a = toolbarButtons_.value(key)) a->setEnabled(enabled);
 }
 
 bool TintrollaForm::toolbarButtonEnabled(const QString& key) const {
-    const QAction* a = toolbarButtons.value(key);
+    const QAction* a = toolbarButtons_.value(key);
     return a && a->isEnabled();
 }
 
@@ -118,7 +118,7 @@ void TintrollaForm::syncToolbar() {
     setToolbarButtonEnabled(QStringLiteral("Undo"), ws.UndoEnabled);
     setToolbarButtonEnabled(QStringLiteral("Redo"), ws.RedoEnabled);
     auto press = [this](const char* key, bool down) {
-        if (QAction* a = toolbarButtons.value(QString::fromLatin1(key))) a->setChecked(down);
+        if (QAction* a = toolbarButtons_.value(QString::fromLatin1(key))) a->setChecked(down);
     };
     press("DryRoller", ws.Kind == PaintKind::Dry);
     press("NormalRoller", ws.Kind == PaintKind::Normal);

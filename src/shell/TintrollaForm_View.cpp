@@ -27,11 +27,11 @@ void TintrollaForm::buildView() {
     basePicture_ = Picture1->geometry();
     Picture1->setPhoto(&ws_->Picture2, [this] { return ws_->PictureLoaded && !ws_->LoadingPicture; });
     // The split view brings its own pointer; the tool's comes back after it.
-    connect(Picture1, &PictureView::splitShownChanged, this, &TintrollaForm::applyPictureCursor);
+    connect(Picture1, &PictureView::splitShownChanged, this, [this] { applyPictureCursor(); });
     client->installEventFilter(this);
     setAcceptDrops(true);
     // A file dropped on the name being typed opens it too, rather than typing its address.
-    ColorNameBox->setAcceptDrops(false);
+    boxes_->nameEditor().setAcceptDrops(false);
 }
 
 void TintrollaForm::layoutPicture() {
@@ -150,6 +150,6 @@ void TintrollaForm::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // The drop is finished with the desktop first: opening may ask about unsaved work.
     QTimer::singleShot(0, this, [this, path] {
-        if (!Busy()) gate_.run(QStringLiteral("Open"), CommandGate::Effect::Changes, [this, path] { OpenPictureFile(path); });
+        if (!Busy()) gate_.run(QStringLiteral("Open"), CommandGate::Effect::Changes, [this, path] { browser_->OpenPictureFile(path); });
     });
 }

@@ -1,3 +1,5 @@
+#include "shell/TitleScreen.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -8,8 +10,6 @@
 #include "paint/qt/PictureView.h"
 #include "shell/Artwork.h"
 #include "shell/PictureCanvas.h"
-#include "shell/TintrollaForm.h"
-#include "store/qt/BrowserLists.h"
 
 namespace {
 constexpr int kBackgroundWidth = 80;
@@ -63,99 +63,67 @@ const Line kIntroduction[] = {
 };
 } // namespace
 
-void TintrollaForm::DrawTitleScreen() {
-    // Redraws never overlap: the poll waits while one runs.
-    const bool polling = BackgroundTimer->isActive();
-    BackgroundTimer->stop();
+TitleScreen::TitleScreen(Picture& screen, PictureView& view) : screen_(screen), view_(view) {}
 
-    if (TitleBackgroundOriginal.width() == 0) {
-        TitleBackgroundOriginal = PictureFrom(artwork::TitleBackgroundImage());
-        TitleBackgroundPicture = TitleBackgroundOriginal;
+void TitleScreen::draw() {
+    if (original_.width() == 0) {
+        original_ = PictureFrom(artwork::TitleBackgroundImage());
+        shown_ = original_;
     }
-    TitleHueTurn = TitleHue::NextTurn(TitleHueTurn);
-    const size_t count = static_cast<size_t>(TitleBackgroundOriginal.width()) * TitleBackgroundOriginal.height();
-    TitleHue::TurnHues(TitleBackgroundOriginal.data(), TitleBackgroundPicture.data(), count, TitleHueTurn);
+    turn_ = TitleHue::NextTurn(turn_);
+    const size_t count = static_cast<size_t>(original_.width()) * original_.height();
+    TitleHue::TurnHues(original_.data(), shown_.data(), count, turn_);
 
-    Picture& screen = workspace().Picture1;
+    Picture& screen = screen_;
     PaintPicture(screen, QRect(0, 0, screen.width(), screen.height()), [this](QPainter& painter) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(0, 0, Workspace::kWidth, Workspace::kHeight), ToQImage(TitleBackgroundPicture));
+        painter.drawImage(QRect(0, 0, Workspace::kWidth, Workspace::kHeight), ToQImage(shown_));
         painter.drawImage(QPoint(65, 10), artwork::WindowIconImage());
     });
 
-    QFont font = Picture1->font();
+    QFont font = view_.font();
     SetFace(font, true);
     font.setBold(true);
     font.setItalic(true);
     font.setPixelSize(PointsToPixels(30));
     font.setWeight(QFont::Thin);  // the lightest weight: italic, not bold
-    Picture1->setFont(font);
-    PrintAt(110, 3, QStringLiteral("Tint-Rolla"));
+    view_.setFont(font);
+    printAt(110, 3, QStringLiteral("Tint-Rolla"));
 
     font.setPixelSize(PointsToPixels(20));
-    Picture1->setFont(font);
-    PrintAt(280, 16, QStringLiteral("v%1.%2%3").arg(kMajor).arg(kMinor).arg(kRevision));
+    view_.setFont(font);
+    printAt(280, 16, QStringLiteral("v%1.%2%3").arg(kMajor).arg(kMinor).arg(kRevision));
 
     SetFace(font, false);
     font.setBold(false);
     font.setItalic(false);
     font.setPixelSize(PointsToPixels(9));
-    Picture1->setFont(font);
-    for (const Line& line : kIntroduction) PrintAt(10, line.y, QString::fromUtf8(line.text));
+    view_.setFont(font);
+    for (const Line& line : kIntroduction) printAt(10, line.y, QString::fromUtf8(line.text));
 
     font.setPixelSize(PointsToPixels(7));
     font.setItalic(true);
-    Picture1->setFont(font);
-    PrintAt(10, 288, QStringLiteral(" The actual colors displayed and printed may vary due to hardware and software differences."));
+    view_.setFont(font);
+    printAt(10, 288, QStringLiteral(" The actual colors displayed and printed may vary due to hardware and software differences."));
 
     font.setPixelSize(PointsToPixels(11));
     font.setBold(true);
-    Picture1->setFont(font);
-    PrintAt(50, 260, QStringLiteral("You're now Ready for the Hardware Store."));
+    view_.setFont(font);
+    printAt(50, 260, QStringLiteral("You're now Ready for the Hardware Store."));
 
-    RefreshPicture();
-    if (polling) BackgroundTimer->start();
+    view_.refresh();
 }
 
-// Text at (x, y): the top of the text line at y, in the work picture's font
-// and text colour.
-void TintrollaForm::PrintAt(int x, int y, const QString& text) {
-    const QFont font = Picture1->font();
+void TitleScreen::printAt(int x, int y, const QString& text) {
+    const QFont font = view_.font();
     const QFontMetrics metrics(font);
     const QPoint baseline(x, y + metrics.ascent());
     // Only the text's own box is redrawn (with room for italic overhang).
     const QRect box = metrics.boundingRect(text).translated(baseline).adjusted(-4, -2, 4, 2);
-    PaintPicture(workspace().Picture1, box, [&](QPainter& painter) {
+    PaintPicture(screen_, box, [&](QPainter& painter) {
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setFont(font);
-        painter.setPen(Picture1->palette().color(QPalette::WindowText));
+        painter.setPen(view_.palette().color(QPalette::WindowText));
         painter.drawText(baseline, text);
     });
-}
-
-// Back to the title screen: the next poll finds no picture and draws it.
-// Unsaved work is asked about first, as closing does: Yes saves it (a save
-// that fails or is called off stays), No drops it, Cancel stays.
-void TintrollaForm::AboutMenuItem_Click() {
-    Workspace& ws = workspace();
-    if (ws.PictureModified && ws.PictureLoaded) {
-        const platform::Answer answer = Ask(QStringLiteral("Warning - Not Saved"),
-                                            QStringLiteral("Do you want to save your work now?"),
-                                            platform::Buttons::YesNoCancel);
-        if (answer == platform::Answer::Cancel) return;
-        if (answer == platform::Answer::Yes) {
-            SaveWork();
-            if (ws.PictureModified) return;
-        }
-        ws.PictureModified = false;
-    }
-    ws.PictureLoaded = false;
-    CurrentPicturePath.clear();
-    RequestedPicturePath.clear();
-    unsetCursor();
-    ws.Cursor = PictureCursor::Default;
-    applyPictureCursor();
-    for (const char* key : {"Save", "Print", "Delete"}) setToolbarButtonEnabled(QString::fromLatin1(key), false);
-    File1->setCurrentRow(-1);
-    File1->clearSelection();
 }

@@ -124,11 +124,11 @@ void BM_OpenPhotoInWindow(benchmark::State& state) {
     platform::ScriptedPlatform platform;
     TintrollaForm form(platform, dir.path());
     form.StartupTimer_Timer();
-    form.BackgroundTimer->stop();
-    form.rereadFileList();
+    form.stopTimers();
+    form.browser().rereadFileList();
     for (auto _ : state) {
-        form.File1->selectName(name);
-        form.File1_Click();
+        form.browser().files().selectName(name);
+        form.browser().File1_Click();
         for (int i = 0; i < 1000 && !form.workspace().PictureLoaded; ++i) form.BackgroundTimer_Timer();
     }
     state.SetLabel(KindName(kind));
@@ -141,7 +141,7 @@ void BM_ProcessEventsIdle(benchmark::State& state) {
     QTemporaryDir dir;
     platform::ScriptedPlatform platform;
     TintrollaForm form(platform, dir.path());
-    form.StartupTimer->stop();
+    form.stopTimers();
     form.show();
     QCoreApplication::processEvents();
     for (auto _ : state) QCoreApplication::processEvents();

@@ -14,7 +14,7 @@ static void BM_DrawTitleScreen(benchmark::State& state) {
     QTemporaryDir dir;
     platform::ScriptedPlatform platform;
     TintrollaForm form(platform, dir.path());
-    form.StartupTimer->stop();
+    form.stopTimers();
     for (auto _ : state) {
         form.DrawTitleScreen();
         benchmark::DoNotOptimize(form.workspace().Picture1.data());

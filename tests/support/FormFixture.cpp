@@ -45,19 +45,18 @@ FormFixture::FormFixture(bool runStartup, const QString& programFolder)
 FormFixture::~FormFixture() {
     // Nothing modified is left to ask about when the window goes away.
     form_->workspace().PictureModified = false;
-    form_->BackgroundTimer->stop();
-    form_->StartupTimer->stop();
+    form_->stopTimers();
 }
 
 void FormFixture::startup() {
     form_->StartupTimer_Timer();
-    form_->BackgroundTimer->stop();
+    form_->stopTimers();
 }
 
 bool FormFixture::click(const QString& name) {
-    form_->rereadFileList();
-    if (!form_->File1->selectName(name)) return false;
-    form_->File1_Click();
+    form_->browser().rereadFileList();
+    if (!form_->browser().files().selectName(name)) return false;
+    form_->browser().File1_Click();
     return true;
 }
 
@@ -78,5 +77,5 @@ void FormFixture::saveAs(const QString& name, bool now) {
         dynamic_cast<SaveForm&>(d).SaveButton_Click();
         return int(QDialog::Accepted);
     });
-    if (now) form_->SaveWork();
+    if (now) form_->saver().SaveWork();
 }

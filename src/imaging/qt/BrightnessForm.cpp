@@ -7,10 +7,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "model/Workspace.h"
+#include "paint/PaintEngine.h"
 #include "paint/qt/PictureView.h"
-#include "shell/TintrollaForm.h"
+#include "platform/Platform.h"
 
-BrightnessForm::BrightnessForm(TintrollaForm& owner) : QDialog(&owner), owner_(owner) {
+BrightnessForm::BrightnessForm(Workspace& ws, PaintEngine& engine, PictureView& view, QWidget* parent)
+    : QDialog(parent), ws_(ws), engine_(engine), view_(view) {
     setObjectName(QStringLiteral("BrightnessForm"));
     setWindowTitle(kCaption);
     setModal(true);
@@ -68,7 +71,7 @@ BrightnessForm::BrightnessForm(TintrollaForm& owner) : QDialog(&owner), owner_(o
 
 void BrightnessForm::Form_Load() {
     AdjustPaintedAreasCheckbox->setChecked(true);
-    preview_.Open(owner_.workspace().Picture1);
+    preview_.Open(ws_.Picture1);
     PreviewPic->setPicture(&preview_.picture());
     // Brightness first, while the preview is held back; setting contrast then
     // draws the first preview (a flat picture, with contrast base 0, none).
@@ -92,14 +95,14 @@ void BrightnessForm::OKbutton_Click() {
     if (busy_) return;  // the refresh below lets events through
     busy_ = true;
     setCursor(Qt::WaitCursor);
-    Workspace& ws = owner_.workspace();
+    Workspace& ws = ws_;
     const BrightnessContrast::Transform t(preview_.measurement(), BrightnessScroll->value(), ContrastScroll->value());
     // The adjusted photo sweeps down the work picture, over the paint for the moment.
     const bool applied = BrightnessContrast::Apply(ws, t, AdjustPaintedAreasCheckbox->isChecked(), [this] {
         // Only the rows changed since the last step are drawn now.
-        if (const QRect changed = owner_.Picture1->refresh(); !changed.isEmpty()) owner_.Picture1->repaint(changed);
+        if (const QRect changed = view_.refresh(); !changed.isEmpty()) view_.repaint(changed);
     });
-    if (applied) owner_.RefreshMenuItem_Click();
+    if (applied && ws.PictureLoaded) engine_.RefreshAll();
     unsetCursor();
     busy_ = false;
     accept();
@@ -110,4 +113,11 @@ void BrightnessForm::CancelButton_Click() { reject(); }
 void BrightnessForm::reject() {
     if (busy_) return;
     QDialog::reject();
+}
+
+void AdjustBrightness(Workspace& ws, PaintEngine& engine, PictureView& view, platform::Platform& platform,
+                      QWidget* parent, bool loadPending) {
+    if (!ws.PictureLoaded || ws.LoadingPicture || loadPending) return;
+    BrightnessForm form(ws, engine, view, parent);
+    platform.execDialog(form);  // its own OK applies the adjustment
 }

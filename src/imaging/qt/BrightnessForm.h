@@ -7,8 +7,12 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class PaintEngine;
 class PictureView;
-class TintrollaForm;
+struct Workspace;
+namespace platform {
+class Platform;
+}
 
 // The modal form that lightens, darkens, flattens or stretches the tones of
 // the photo, with a small live preview. It measures the work picture as it
@@ -18,7 +22,8 @@ class BrightnessForm : public QDialog {
 public:
     static inline const QString kCaption = QStringLiteral(" Adjust Brightness & Contrast");
 
-    explicit BrightnessForm(TintrollaForm& owner);
+    // Over the work `view` shows; `parent` is the window.
+    BrightnessForm(Workspace& ws, PaintEngine& engine, PictureView& view, QWidget* parent);
 
     void Form_Load();
     void BrightnessScroll_Change();
@@ -44,8 +49,16 @@ public slots:
 private:
     void redrawPreview();
 
-    TintrollaForm& owner_;
+    Workspace& ws_;
+    PaintEngine& engine_;
+    PictureView& view_;
     BrightnessContrast::Preview preview_;
     bool loaded_ = false;   // the scroll bars stay quiet until both are set
     bool busy_ = false;     // OK is rewriting the photo
 };
+
+// "Adjust Brightness & Contrast": the form over a whole work, not while a
+// picture loads or waits for the poll to load it (`loadPending`), as that
+// load would replace the photo under the form.
+void AdjustBrightness(Workspace& ws, PaintEngine& engine, PictureView& view, platform::Platform& platform,
+                      QWidget* parent, bool loadPending);

@@ -42,7 +42,7 @@ private slots:
     void cancelChangesNothingAndOkRewritesThePhoto() {
         FormFixture f;
         f.form().updateMenus();
-        QVERIFY(!f.form().menuItems.value(QStringLiteral("BrightnessMenuItem"))->isEnabled());
+        QVERIFY(!f.form().menuItem(QStringLiteral("BrightnessMenuItem"))->isEnabled());
         OpenHouse(f);
         Workspace& ws = f.ws();
         const Workspace before = ws;
@@ -52,10 +52,10 @@ private slots:
         const int b = m.brightnessBase + 3, c = m.contrastBase;
         f.platform().brightnessScripts.push_back({{{Bar::Brightness, 7}, {Bar::Contrast, 9}}, {}, false});
         f.platform().brightnessScripts.push_back({{{Bar::Contrast, c + 2}, {Bar::Brightness, b}, {Bar::Contrast, c}}, {}, true});
-        f.form().BrightnessMenuItem_Click();
+        AdjustBrightness(f.ws(), f.form().engine(), f.form().pictureView(), f.platform(), &f.form(), false);
         QVERIFY(ws.Picture1 == before.Picture1 && ws.Picture2 == before.Picture2 && !ws.PictureModified);
         f.form().updateMenus();
-        f.form().menuItems.value(QStringLiteral("BrightnessMenuItem"))->trigger();
+        f.form().menuItem(QStringLiteral("BrightnessMenuItem"))->trigger();
 
         QCOMPARE(f.platform().brightnessSeen.size(), 2);
         const platform::BrightnessSeen& seen = f.platform().brightnessSeen[1];
@@ -66,7 +66,7 @@ private slots:
         QVERIFY(Lum(ws.Boxes[1].reference) < Lum(before.Boxes[1].reference) && ws.Boxes[2].reference == 0);
         // The door is painted again; the wall shows the adjusted photo, on screen too.
         QVERIFY(ws.Picture1.pixel(290, 120) != ws.Picture2.pixel(290, 120) && ws.Picture1.pixel(100, 100) == ws.Picture2.pixel(100, 100));
-        QCOMPARE(f.form().Picture1->image(), ToQImage(ws.Picture1));
+        QCOMPARE(f.form().pictureView().image(), ToQImage(ws.Picture1));
         QVERIFY(ws.PictureModified && !f.form().findChild<BrightnessForm*>());
     }
 };

@@ -21,9 +21,9 @@ private slots:
         ws.Boxes[1].color = HSLcolor::JoinColor(200, 60, 30);
         f.form().show();
         QVERIFY(QTest::qWaitForWindowActive(&f.form()));
-        f.form().PictureColor_MouseUp(2, kRightButton);
-        f.form().ColorNameBox->setText(QStringLiteral("Porch"));
-        PictureView* picture = f.form().Picture1;
+        f.form().colorBoxes().PictureColor_MouseUp(2, kRightButton);
+        f.form().colorBoxes().nameEditor().setText(QStringLiteral("Porch"));
+        PictureView* picture = &f.form().pictureView();
         const QPoint border(PictureView::kBorder, PictureView::kBorder);  // the frame around the picture
         QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(110, 110) + border);
         QVERIFY(picture->hasFocus());

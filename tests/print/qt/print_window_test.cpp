@@ -31,7 +31,7 @@ void PaintedDoor(FormFixture& f) {
     f.form().engine().RepaintColor(2);
     f.form().engine().RepaintColor(5);
     ws.PictureLoaded = true;
-    f.form().CurrentPicturePath = f.picsFolder() + QStringLiteral("/front.bmp");
+    f.form().loader().currentPath() = f.picsFolder() + QStringLiteral("/front.bmp");
 }
 
 // Left half red, right half blue.
@@ -63,8 +63,7 @@ private slots:
         const int pages = printer != "prints" || loading ? 0 : 1;
         FormFixture f;
         PaintedDoor(f);
-        f.form().BlendEdgesCheckbox->setChecked(blend);
-        f.form().BlendEdgesCheckbox_Click();
+        if (QCheckBox* box = f.form().findChild<QCheckBox*>("BlendEdgesCheckbox"); box->isChecked() != blend) box->click();
         f.form().engine().RenderEdges(2);
         const Picture blended = f.ws().Picture1;
         // On a blended screen a pixel that any edge pass would redraw: what
@@ -83,7 +82,7 @@ private slots:
             printer.setPageSize(QPageSize(QPageSize::Letter));
         };
         f.platform().printers.push_back(true);
-        f.form().PrintMenuItem_Click();
+        f.form().printout().PrintMenuItem_Click();
 
         QCOMPARE(f.platform().printerRequests, loading ? 0 : 1);
         if (!loading) QCOMPARE(f.platform().printerFlags, QList<int>({0x10000C}));
@@ -93,7 +92,7 @@ private slots:
         QCOMPARE(f.titles(), printer == "fails" ? QStringList{"Warning - Print"} : QStringList());
         if (printer == "fails") QVERIFY(f.platform().messages[0].text.startsWith(QStringLiteral("Unable to print the Paint Choice sheet.\r\n")));
         QCOMPARE(f.ws().Picture1, shown);
-        QCOMPARE(f.form().Picture1->image(), ToQImage(shown));
+        QCOMPARE(f.form().pictureView().image(), ToQImage(shown));
         QCOMPARE(f.form().cursor().shape(), Qt::ArrowCursor);
     }
 

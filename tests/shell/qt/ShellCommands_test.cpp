@@ -27,8 +27,8 @@ const struct Row { const char *name, *before; bool coloured; const char *key, *d
     {"narrow item keeps pickup", "PickupColour", true, "RollerNarrowMenuItem", "NormalRoller NarrowRoller", C::NarrowRoller, "p"},
 };
 
-void Open(FormFixture& f, const char* menu) { emit f.form().menus.value(QString::fromLatin1(menu))->aboutToShow(); }
-QAction* Item(FormFixture& f, const QString& name) { return f.form().menuItems.value(name); }
+void Open(FormFixture& f, const char* menu) { emit f.form().menu(QString::fromLatin1(menu))->aboutToShow(); }
+QAction* Item(FormFixture& f, const QString& name) { return f.form().menuItem(name); }
 } // namespace
 
 class ShellCommandsTest : public QObject {
@@ -48,16 +48,16 @@ private slots:
         f.form().UpdatePictureCursor();
         for (const char* key : {r.before, r.key}) {
             // A disabled button is pressed through its handler all the same.
-            if (QAction* a = f.form().menuItems.value(key, f.form().toolbarButtons.value(key)); a && a->isEnabled()) a->trigger();
+            if (QAction* a = f.form().menuItem(key) ? f.form().menuItem(key) : f.form().toolbarButton(key); a && a->isEnabled()) a->trigger();
             else if (*key) f.form().Toolbar1_ButtonClick(key);
         }
 
         // The Roller menu's items, in the same order, tick what is down; chalk line from the toolbar leaves a narrow roller.
         Open(f, "RollerMenu");
-        const QList<QAction*> ticks = f.form().menus.value("RollerPaintMenu")->actions() + f.form().menus.value("RollerSizeMenu")->actions();
+        const QList<QAction*> ticks = f.form().menu("RollerPaintMenu")->actions() + f.form().menu("RollerSizeMenu")->actions();
         QStringList down;
         for (int i = 0; i < kGroupKeys.size(); ++i) {
-            if (f.form().toolbarButtons.value(kGroupKeys[i])->isChecked()) down << kGroupKeys[i];
+            if (f.form().toolbarButton(kGroupKeys[i])->isChecked()) down << kGroupKeys[i];
             QCOMPARE(ticks[i]->isChecked(), down.contains(kGroupKeys[i]));
         }
         QCOMPARE(down.join(' '), QString::fromLatin1(r.down));
@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(ws.Cursor, r.cursor);
         QCOMPARE(QString(ws.PickupLabelVisible ? "p" : "") + (ws.SetReferenceMode ? "r" : ""), QString(r.modal));
         // The picture shows the tool's pointer; the rest of the window keeps the arrow.
-        const QCursor shown = f.form().Picture1->cursor();
+        const QCursor shown = f.form().pictureView().cursor();
         QVERIFY(f.form().cursor().shape() == Qt::ArrowCursor && (r.cursor == C::NoDrop ? shown.shape() == Qt::ForbiddenCursor
                 : shown.hotSpot() == artwork::CursorHotSpot(r.cursor)));
     }
@@ -80,7 +80,7 @@ private slots:
             std::tie(f.ws().PictureLoaded, f.ws().StrokeNumber) = std::tuple(loaded, strokes);
             std::tie(f.ws().UndoEnabled, f.ws().RedoEnabled) = std::pair(enabled.contains("Undo"), enabled.contains("Redo"));
             f.form().ToolStateChanged();  // the toolbar shows them; the menus follow the toolbar
-            if (enabled.contains("Renaming")) f.form().ColorNameBox->show();
+            if (enabled.contains("Renaming")) f.form().colorBoxes().nameEditor().show();
             for (const char* menu : {"FileMenu", "EditMenu"}) Open(f, menu);
             for (const QString word : {"Export", "Save", "Print", "Delete", "Undo", "Redo", "ClearAll", "Brightness", "Refresh"})
                 QVERIFY2(Item(f, word + (word == "Export" ? "Menu" : "MenuItem"))->isEnabled() == enabled.contains(word), qPrintable(enabled + ": " + word));
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.form()));
         f.ws().PictureLoaded = true;
         QTest::keyClick(&f.form(), Qt::Key_F3, Qt::ControlModifier);
-        QVERIFY(!f.form().BlendEdgesCheckbox->isChecked() && Item(f, "SaveMenuItem")->isEnabled());
+        QVERIFY(!f.form().findChild<QCheckBox*>("BlendEdgesCheckbox")->isChecked() && Item(f, "SaveMenuItem")->isEnabled());
     }
 };
 

@@ -120,7 +120,7 @@ private slots:
         QVERIFY(f.platform().colorStarts.isEmpty() && f.platform().dialogCount == dialogs && f.platform().openRequests.isEmpty());
         QCOMPARE(FilesIn(f.picsFolder()), files);
         QCOMPARE(ReadFile(f.picsFolder() + "/work.msk"), mask);
-        QVERIFY(f.form().RequestedPicturePath.endsWith("/work.bmp"));
+        QVERIFY(f.form().loader().requestedPath().endsWith("/work.bmp"));
         QVERIFY(!f.form().findChild<QLineEdit*>("ColorNameBox")->isVisibleTo(&f.form()));
         QVERIFY(f.form().findChild<QCheckBox*>("BlendEdgesCheckbox")->isChecked() && f.ws().BlendEdges);
         QCOMPARE(f.platform().beeps, qstrcmp(r.how, "drop") == 0 ? 0 : 1);   // a drop is turned away at the pointer

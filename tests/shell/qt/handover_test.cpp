@@ -36,8 +36,8 @@ private slots:
             QVERIFY(PutPicture(f.picsFolder() + "/porch.jpg", qRgb(200, 120, 40), "JPG"));
             f.form().TakeHandedPicture(f.picsFolder() + "/porch.jpg");
             if (!started) f.startup();
-            QCOMPARE(f.form().RequestedPicturePath, f.picsFolder() + "/porch.jpg");
-            QCOMPARE(f.form().File1->selectedName(), QString("porch.jpg"));
+            QCOMPARE(f.form().loader().requestedPath(), f.picsFolder() + "/porch.jpg");
+            QCOMPARE(f.form().browser().files().selectedName(), QString("porch.jpg"));
         }
     }
 };

@@ -21,11 +21,11 @@ private slots:
         Workspace& ws = f.ws();
         ws.PictureLoaded = true;
         ws.StrokeNumber = ws.Stroke(12, 7) = 5;
-        f.form().CurrentPicturePath = f.form().RequestedPicturePath = f.picsFolder() + "/house.bmp";
+        f.form().loader().currentPath() = f.form().loader().requestedPath() = f.picsFolder() + "/house.bmp";
         for (const char* key : {"Save", "Print", "Delete"}) f.form().setToolbarButtonEnabled(key, true);
-        f.form().menuItems.value("AboutMenuItem")->trigger();
+        f.form().menuItem("AboutMenuItem")->trigger();
 
-        QVERIFY(!ws.PictureLoaded && f.form().CurrentPicturePath.isEmpty() && f.form().RequestedPicturePath.isEmpty() && f.platform().messages.isEmpty());
+        QVERIFY(!ws.PictureLoaded && f.form().loader().currentPath().isEmpty() && f.form().loader().requestedPath().isEmpty() && f.platform().messages.isEmpty());
         for (const char* key : {"Save", "Print", "Delete"}) QVERIFY2(!f.form().toolbarButtonEnabled(key), key);
         QVERIFY(!ws.PictureModified && ws.Stroke(12, 7) == 5 && ws.StrokeNumber == 5);
     }
@@ -68,7 +68,7 @@ private slots:
             return int(QDialog::Accepted);
         });
         if (close) QCOMPARE(f.form().close(), goesOn);
-        else f.form().OpenFromClipboardMenuItem_Click();
+        else f.form().loader().OpenFromClipboardMenuItem_Click();
         QCOMPARE(f.platform().messages.size(), modified ? 1 : 0);
         if (modified) {
             const platform::Message& asked = f.platform().messages.first();
@@ -76,7 +76,7 @@ private slots:
             QVERIFY(asked.buttons == (close ? platform::Buttons::YesNoCancel : platform::Buttons::YesNo) && asked.icon == platform::Icon::None);
         }
         QCOMPARE(QFileInfo::exists(f.picsFolder() + "/kept.msk"), !saveAs.isEmpty());
-        if (!close) QCOMPARE(f.form().RequestedPicturePath == TintrollaForm::kClipboardRequest, goesOn);
+        if (!close) QCOMPARE(f.form().loader().requestedPath() == PictureLoader::kClipboardRequest, goesOn);
         if (!goesOn) QVERIFY(f.form().isVisible() && f.ws().PictureModified && f.ws().Stroke(10, 20) == 1);
     }
 };

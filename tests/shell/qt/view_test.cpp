@@ -41,7 +41,7 @@ void LoadRoom(FormFixture& f) {
 // The room with its door painted rust, the mouse over the wall.
 struct PaintedRoom {
     FormFixture f;
-    PictureView* view = f.form().Picture1;
+    PictureView* view = &f.form().pictureView();
     PaintedRoom() {
         LoadRoom(f);
         QTest::mouseClick(view, Qt::LeftButton, {}, At(view, 110, 110));
@@ -74,9 +74,9 @@ private slots:
         for (const auto& [zoom, scale] : zooms) {
             FormFixture f;
             LoadRoom(f);
-            f.form().menuItems.value(zoom)->trigger();
+            f.form().menuItem(zoom)->trigger();
             if (scale == 1.75) f.form().resize(f.form().size() + QSize(1000 - 671, 600 - 375));
-            PictureView* view = f.form().Picture1;
+            PictureView* view = &f.form().pictureView();
             QTRY_COMPARE(view->scale(), scale);
             QTest::mousePress(view, Qt::LeftButton, {}, At(view, path[0].x(), path[0].y()));
             for (const QPoint& p : path.mid(1)) QTest::mouseMove(view, At(view, p.x(), p.y()));
@@ -117,9 +117,9 @@ private slots:
         QTest::keyRelease(&form, Qt::Key_B);
         QCOMPARE(room.view->grab().toImage(), painted);
         QVERIFY(ws.Picture1 == work.Picture1 && ws.PaintMask == work.PaintMask && ws.StrokeNumber == work.StrokeNumber);
-        form.PictureColor_MouseUp(2, kRightButton);
-        QTest::keyClick(form.ColorNameBox, Qt::Key_B);
-        QVERIFY(form.ColorNameBox->text().endsWith('b'));
+        form.colorBoxes().PictureColor_MouseUp(2, kRightButton);
+        QTest::keyClick(&form.colorBoxes().nameEditor(), Qt::Key_B);
+        QVERIFY(form.colorBoxes().nameEditor().text().endsWith('b'));
     }
 
     void drops_data() {
@@ -158,9 +158,9 @@ private slots:
         const bool opens = said == "Warning - Not Saved";
         if (taken) QTRY_COMPARE(f.platform().messages.size(), opens ? 1 : 2);
         QCOMPARE(f.platform().messages.isEmpty() ? QString() : f.platform().messages.last().title, opens ? "Warning - Not Saved" : said);
-        QCOMPARE(f.form().RequestedPicturePath, opens ? dropped.filePath(names.first()) : QString());
-        QCOMPARE(f.form().File1->path(), taken ? dropped.path() : f.picsFolder());
-        QCOMPARE(f.form().File1->selectedName(), taken ? names.first() : QString());
+        QCOMPARE(f.form().loader().requestedPath(), opens ? dropped.filePath(names.first()) : QString());
+        QCOMPARE(f.form().browser().files().path(), taken ? dropped.path() : f.picsFolder());
+        QCOMPARE(f.form().browser().files().selectedName(), taken ? names.first() : QString());
     }
 };
 

@@ -20,8 +20,8 @@ private slots:
             FormFixture f;
             // HOME and the user-dirs file are read where the test points them.
             const EnvAt atHome("HOME", home), noConfig("XDG_CONFIG_HOME", QString());
-            f.form().ShowDesktopFolder();
-            QCOMPARE(f.form().Dir1->path(), row.shown ? home + row.shown : f.picsFolder());
+            f.form().browser().ShowDesktopFolder();
+            QCOMPARE(f.form().browser().folders().path(), row.shown ? home + row.shown : f.picsFolder());
             QCOMPARE(f.platform().messages.size(), row.shown ? 0 : 1);
             if (!row.shown)
                 QCOMPARE(f.platform().messages[0].title + "|" + f.platform().messages[0].text,
@@ -41,18 +41,18 @@ private slots:
         // and removes one: the list follows, the open work and its choice stay.
         QVERIFY(PutPicture(pics + "/garden.gif.bmp", qRgb(20, 180, 40)));
         QVERIFY(PutFile(pics + "/notes.txt", "x"));
-        QTRY_COMPARE(f.form().File1->entries(), QStringList({"front.bmp", "garden.gif.bmp", "old.jpg"}));
+        QTRY_COMPARE(f.form().browser().files().entries(), QStringList({"front.bmp", "garden.gif.bmp", "old.jpg"}));
         QVERIFY(QFile::remove(pics + "/old.jpg"));
-        QTRY_COMPARE(f.form().File1->entries(), QStringList({"front.bmp", "garden.gif.bmp"}));
-        QCOMPARE(f.form().File1->selectedName(), QString("front.bmp"));
+        QTRY_COMPARE(f.form().browser().files().entries(), QStringList({"front.bmp", "garden.gif.bmp"}));
+        QCOMPARE(f.form().browser().files().selectedName(), QString("front.bmp"));
         QVERIFY(f.ws().PictureLoaded && f.ws().PictureModified && f.ws().Stroke(10, 10) == 1);
-        QCOMPARE(f.form().CurrentPicturePath, f.form().RequestedPicturePath);
+        QCOMPARE(f.form().loader().currentPath(), f.form().loader().requestedPath());
         QVERIFY(f.platform().messages.isEmpty());
 
         // The chosen picture itself removed: nothing is chosen, the work stays.
         QVERIFY(QFile::remove(pics + "/front.bmp"));
-        QTRY_COMPARE(f.form().File1->entries(), QStringList({"garden.gif.bmp"}));
-        QVERIFY(f.form().File1->selectedName().isEmpty() && f.ws().PictureLoaded && f.ws().Stroke(10, 10) == 1);
+        QTRY_COMPARE(f.form().browser().files().entries(), QStringList({"garden.gif.bmp"}));
+        QVERIFY(f.form().browser().files().selectedName().isEmpty() && f.ws().PictureLoaded && f.ws().Stroke(10, 10) == 1);
     }
 
     void namesDifferingInCaseOpenTheirOwnFile() {
@@ -61,8 +61,8 @@ private slots:
             QVERIFY(PutPicture(f.picsFolder() + "/" + name, qRgb(200, 40, 30)));
         }
         for (const QString name : {"house.BMP", "House.bmp"}) {
-            QVERIFY(f.form().OpenPictureFile(f.picsFolder() + "/" + name));
-            QCOMPARE(f.form().RequestedPicturePath, f.picsFolder() + "/" + name);
+            QVERIFY(f.form().browser().OpenPictureFile(f.picsFolder() + "/" + name));
+            QCOMPARE(f.form().loader().requestedPath(), f.picsFolder() + "/" + name);
         }
     }
 };

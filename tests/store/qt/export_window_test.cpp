@@ -71,7 +71,7 @@ struct Scene {
         blended = ws.Picture1;
         f.form().engine().RenderEdges(1);
         plain = ws.Picture1;
-        f.form().BlendEdgesCheckbox->setChecked(blend);
+        f.form().findChild<QCheckBox*>("BlendEdgesCheckbox")->setChecked(blend);
         if (blend) f.form().engine().RenderEdges(2);
         ws.Picture1.setPixel(kMarkerAt.x(), kMarkerAt.y(), kMarker);
     }
@@ -97,11 +97,11 @@ private slots:
             Scene s(blend);
             const QString path = s.f.programFolder() + "/" + written;
             s.f.platform().saveChoices.push_back(platform::FileChoice{false, s.f.programFolder() + "/" + chosen, filter});
-            s.f.form().ExportToFileMenuItem_Click();
+            s.f.form().exporter().ExportToFileMenuItem_Click();
             QVERIFY2(s.f.platform().messages.isEmpty() && Shows(QImage(path), s.exported(), filter == 2 ? 0.0 : 3.0), written);
             if (filter == 2) QCOMPARE(ReadFile(path).at(28), char(24));   // 24 bits a pixel
-            QVERIFY(s.f.ws().Picture1 == s.shownAfter() && s.f.form().ExportFolder == store::FolderOf(path));
-            QVERIFY(s.f.form().File1->entries().contains("pic.bmp") == (filter == 2));
+            QVERIFY(s.f.ws().Picture1 == s.shownAfter() && s.f.form().browser().exportFolder() == store::FolderOf(path));
+            QVERIFY(s.f.form().browser().files().entries().contains("pic.bmp") == (filter == 2));
         }
     }
 
@@ -109,7 +109,7 @@ private slots:
         Scene s(false);
         QVERIFY(PutFile(s.out + "/old.jpg", "old picture") && ::chmod(QFile::encodeName(s.out + "/old.jpg").constData(), 0444) == 0);
         s.f.platform().saveChoices.push_back(platform::FileChoice{false, s.out + "/old.jpg", 1});
-        s.f.form().ExportToFileMenuItem_Click();
+        s.f.form().exporter().ExportToFileMenuItem_Click();
         QCOMPARE(s.f.titles(), QStringList{"Warning - Export to File"});
         // The writer's reason follows, as it does for a bitmap.
         const QStringList lines = s.f.platform().messages[0].text.split("\r\n");
@@ -122,7 +122,7 @@ private slots:
     void clipboardHoldsTheBlendedView() {
         // Blending off in the window, blended on the clipboard.
         Scene s(false);
-        s.f.form().ToClipboardMenuItem_Click();
+        s.f.form().exporter().ToClipboardMenuItem_Click();
         QVERIFY(Shows(QGuiApplication::clipboard()->image(), s.exported()));
         QVERIFY(s.f.ws().Picture1 == s.shownAfter() && s.f.platform().messages.isEmpty());
     }

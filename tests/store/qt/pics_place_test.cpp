@@ -81,7 +81,7 @@ private slots:
         {
             FormFixture s(true, installed.bin);
             QVERIFY(s.platform().messages.isEmpty());
-            QVERIFY(s.form().PicsPath == pics && s.form().Dir1->path() == pics);
+            QVERIFY(s.form().browser().picsPath() == pics && s.form().browser().folders().path() == pics);
             // Open the sample photo, paint a little, and save it as a work.
             QVERIFY(s.click("Sample House.jpg") && s.loaded());
             s.ws().Stroke(5, 5) = 1;
@@ -97,7 +97,7 @@ private slots:
         // stays deleted; the saved work opens as a work from there.
         QVERIFY(QFile::remove(pics + "/Sample House.jpg"));
         FormFixture again(true, installed.bin);
-        QCOMPARE(again.form().PicsPath, pics);
+        QCOMPARE(again.form().browser().picsPath(), pics);
         QVERIFY(!FilesIn(pics).contains("Sample House.jpg"));
         QVERIFY(again.click("Front Porch.bmp") && again.loaded());
         QCOMPARE(again.ws().Stroke(5, 5), int16_t(1));
@@ -111,12 +111,12 @@ private slots:
         QVERIFY(QDir().mkpath(folder) && PutPicture(file, qRgb(200, 60, 40), "JPG"));
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(photos.path()));
-        f.form().StartupPicturePath = "Holiday photos/porch #1.jpg";
+        f.form().setStartupPicture("Holiday photos/porch #1.jpg");
         f.startup();
         QDir::setCurrent(previous);
         // Shown in the browser, selected, then loaded by the poll.
-        QVERIFY(f.form().Dir1->path() == folder && f.form().File1->selectedName() == "porch #1.jpg");
-        QVERIFY(f.loaded() && f.form().CurrentPicturePath == file && (f.ws().Picture2.pixel(200, 150) & 0xFF) > 150 &&
+        QVERIFY(f.form().browser().folders().path() == folder && f.form().browser().files().selectedName() == "porch #1.jpg");
+        QVERIFY(f.loaded() && f.form().loader().currentPath() == file && (f.ws().Picture2.pixel(200, 150) & 0xFF) > 150 &&
                 f.platform().messages.isEmpty());
     }
 };

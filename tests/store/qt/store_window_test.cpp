@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(f.titles(), QStringList{"Error - Unable to load picture"});
         QVERIFY2(f.platform().messages[0].text.contains("(65000 x 65000 pixels)"), qPrintable(f.platform().messages[0].text));
         // The loaded work stays.
-        QVERIFY(f.ws().PictureLoaded && Shows(f.ws().Picture1, kGarden) && f.form().RequestedPicturePath.endsWith("/good.bmp"));
+        QVERIFY(f.ws().PictureLoaded && Shows(f.ws().Picture1, kGarden) && f.form().loader().requestedPath().endsWith("/good.bmp"));
     }
 
     void saveAndReopenWork() {
@@ -132,7 +132,7 @@ private slots:
         const int held = ::open(QFile::encodeName(f.picsFolder() + "/.~porch.save-set").constData(), O_RDONLY);
         QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
         QVERIFY(f.click("porch.bmp") && f.platform().messages.size() == 1 && f.platform().messages[0].text.contains("unfinished"));
-        QVERIFY(f.form().RequestedPicturePath.isEmpty() && !f.ws().PictureLoaded);
+        QVERIFY(f.form().loader().requestedPath().isEmpty() && !f.ws().PictureLoaded);
         ::close(held);   // that save ended
         QVERIFY(PutFile(f.picsFolder() + "/.~porch.save-set", "not ours"));
         QVERIFY(f.click("porch.bmp") && f.loaded() && f.platform().messages.size() == 1);
@@ -154,9 +154,9 @@ private slots:
         for (const auto& [selected, companion, companionGoes] : {std::tuple{"house.bmp", "house.bmo", true}, {"HOUSE.BMP", "HOUSE.bmo", false}}) {
             FormFixture f;
             for (const char* name : {companion, selected, "other.bmp"}) QVERIFY(PutFile(f.picsFolder() + "/" + name, "x"));
-            f.form().rereadFileList();
-            QVERIFY(f.form().File1->selectName(selected));
-            f.form().DeletePicture();
+            f.form().browser().rereadFileList();
+            QVERIFY(f.form().browser().files().selectName(selected));
+            f.form().browser().DeletePicture();
             QCOMPARE(f.platform().messages[0].title, QString("Delete - ") + selected);
             QCOMPARE(FilesIn(f.picsFolder()), (companionGoes ? QStringList() : QStringList{companion}) + QStringList({"other.bmp"}));
         }

@@ -3,10 +3,11 @@
 #include <QFile>
 #include <QGroupBox>
 
+#include "model/Workspace.h"
+#include "paint/PaintEngine.h"
 #include "scheme/ColorScheme.h"
 #include "scheme/SchemeFile.h"
-#include "shell/TintrollaForm.h"
-#include "store/qt/BrowserLists.h"
+#include "scheme/qt/ColorBoxPanel.h"
 
 namespace {
 
@@ -27,54 +28,54 @@ platform::FileRequest SchemeRequest(const QString& title, const QString& filter,
 
 } // namespace
 
-bool TintrollaForm::ReadColorScheme(const QString& path, bool showMessage, QString* problem) {
+bool ColorBoxPanel::ReadColorScheme(const QString& path, bool showMessage, QString* problem) {
     const std::string schemePath = SchemeFile::SchemePath(LocalPath(path));
     std::vector<uint8_t> bytes;
     std::string reason;
-    if (SchemeFile::Read(schemePath, bytes, reason) && LoadScheme(workspace(), bytes, reason)) {
-        ToolStateChanged();
+    if (SchemeFile::Read(schemePath, bytes, reason) && LoadScheme(ws_, bytes, reason)) {
+        host_.ToolStateChanged();
         return true;
     }
     const QString why = QString::fromStdString(reason);
     if (problem) *problem = why;
     if (showMessage)
-        Ask(QStringLiteral("Error - Load Colour Scheme"),
+        platform_.ask(host_.dialogParent(), QStringLiteral("Error - Load Colour Scheme"),
             QStringLiteral("The colour scheme could not be loaded from\n%1\n\n%2\n\nThe colour boxes have not been changed.")
                 .arg(FromLocalPath(schemePath), why),
             platform::Buttons::Ok, platform::Icon::Critical);
     return false;
 }
 
-bool TintrollaForm::WriteColorScheme(const QString& path) {
+bool ColorBoxPanel::WriteColorScheme(const QString& path) {
     const std::string schemePath = SchemeFile::SchemePath(LocalPath(path));
     std::string reason;
-    if (SchemeFile::Write(schemePath, workspace().Boxes, reason)) {
-        SchemeFileName = FromLocalPath(schemePath);
+    if (SchemeFile::Write(schemePath, ws_.Boxes, reason)) {
+        schemeFileName_ = FromLocalPath(schemePath);
         return true;
     }
-    Ask(QStringLiteral("Error - Save Colour Scheme"),
+    platform_.ask(host_.dialogParent(), QStringLiteral("Error - Save Colour Scheme"),
         QStringLiteral("The colour scheme could not be saved to\n%1\n\n%2").arg(FromLocalPath(schemePath), QString::fromStdString(reason)),
         platform::Buttons::Ok, platform::Icon::Critical);
     return false;
 }
 
-void TintrollaForm::LoadSchemeMenuItem_Click() {
+void ColorBoxPanel::LoadSchemeMenuItem_Click() {
     commitRename();  // a name being typed belongs to the scheme being replaced
-    const platform::FileChoice choice = platformLayer().openFile(
-        this, SchemeRequest(QStringLiteral("Select Colour Scheme"),
+    const platform::FileChoice choice = platform_.openFile(
+        host_.dialogParent(), SchemeRequest(QStringLiteral("Select Colour Scheme"),
                             QStringLiteral("Colour Schemes (*.CSC)| *.CSC|All files (*.*)|*.*"),
-                            Dir1 ? Dir1->path() : QString(), SchemeFileName));
+                            host_.browsedFolder(), schemeFileName_));
     if (choice.cancelled || choice.fileName.isEmpty()) return;
     if (!ReadColorScheme(choice.fileName)) return;
-    ColorSchemeFrame->update();
-    engine().RefreshAll();
+    frame_.update();
+    engine_.RefreshAll();
 }
 
-void TintrollaForm::SaveSchemeMenuItem_Click() {
+void ColorBoxPanel::SaveSchemeMenuItem_Click() {
     commitRename();  // the name being typed is saved with the scheme
-    const platform::FileChoice choice = platformLayer().saveFile(
-        this, SchemeRequest(QStringLiteral("Save Colour Scheme to"), QStringLiteral("Colour Scheme (*.CSC)| *.csc"),
-                            Dir1 ? Dir1->path() : QString(), SchemeFileName));
+    const platform::FileChoice choice = platform_.saveFile(
+        host_.dialogParent(), SchemeRequest(QStringLiteral("Save Colour Scheme to"), QStringLiteral("Colour Scheme (*.CSC)| *.csc"),
+                            host_.browsedFolder(), schemeFileName_));
     if (choice.cancelled || choice.fileName.isEmpty()) return;
     WriteColorScheme(choice.fileName);
 }

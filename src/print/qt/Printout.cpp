@@ -1,12 +1,14 @@
-#include <QCheckBox>
+// The paint-choice printout through the printer dialog.
+#include "print/qt/Printout.h"
+
 #include <QLocale>
 #include <QPrinter>
 #include <exception>
 
+#include "model/Workspace.h"
+#include "paint/PaintEngine.h"
 #include "paint/qt/PictureView.h"
 #include "print/qt/SheetPrinter.h"
-#include "shell/TintrollaForm.h"
-#include "store/qt/QtPaths.h"
 
 namespace {
 // No selection, no page numbers, no print to file. The last meant a raw
@@ -21,63 +23,63 @@ const QString kCrLf = QStringLiteral("\r\n");
 // window's pointer and the tool's cursor come back however printing ends.
 class Hourglass {
 public:
-    explicit Hourglass(TintrollaForm& form) : form_(form) {
-        form_.setCursor(Qt::WaitCursor);
-        form_.Picture1->setCursor(Qt::WaitCursor);
-    }
+    explicit Hourglass(Printout::Host& host) : host_(host) { host_.showBusy(true); }
     ~Hourglass() {
-        form_.unsetCursor();
-        form_.UpdatePictureCursor();
+        host_.showBusy(false);
+        host_.UpdatePictureCursor();
     }
     Hourglass(const Hourglass&) = delete;
     Hourglass& operator=(const Hourglass&) = delete;
 
 private:
-    TintrollaForm& form_;
+    Printout::Host& host_;
 };
 } // namespace
 
-print::SheetContent TintrollaForm::paintChoiceContent() const {
+Printout::Printout(Workspace& ws, PaintEngine& engine, platform::Platform& platform, Host& host)
+    : ws_(ws), engine_(engine), platform_(platform), host_(host) {}
+
+print::SheetContent Printout::paintChoiceContent() const {
     print::SheetContent content;
-    content.pictureName = print::SheetPictureName(CurrentPicturePath.toStdString());
+    content.pictureName = print::SheetPictureName(host_.currentPicturePath().toStdString());
     content.date = QLocale().toString(Today(), QLocale::LongFormat).toStdString();
-    content.boxes = ws_->Boxes;
-    content.maxX = ws_->MaxX;
-    content.maxY = ws_->MaxY;
+    content.boxes = ws_.Boxes;
+    content.maxX = ws_.MaxX;
+    content.maxY = ws_.MaxY;
     return content;
 }
 
-void TintrollaForm::PrintMenuItem_Click() {
-    Workspace& ws = workspace();
+void Printout::PrintMenuItem_Click() {
+    Workspace& ws = ws_;
     // A picture still being built (the toolbar button stays enabled through
     // a load) is not printed half done.
     if (!ws.PictureLoaded || ws.LoadingPicture) {
-        UpdatePictureCursor();
+        host_.UpdatePictureCursor();
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    if (!platformLayer().choosePrinter(this, printer, kPrinterDialogFlags)) {
-        UpdatePictureCursor();
+    if (!platform_.choosePrinter(host_.dialogParent(), printer, kPrinterDialogFlags)) {
+        host_.UpdatePictureCursor();
         return;
     }
 
     bool printed = false;
     {
-        const Hourglass hourglass(*this);
+        const Hourglass hourglass(host_);
         // The sheet always shows the blended view; the screen goes back to plain after.
-        const bool plain = !BlendEdgesCheckbox->isChecked();
+        const bool plain = !ws.BlendEdges;
         try {
-            if (plain) engine().RenderEdges(2);
+            if (plain) engine_.RenderEdges(2);
             printed = print::PrintPaintChoiceSheet(printer, paintChoiceContent(), ToQImage(ws.Picture1));
         } catch (const std::exception&) {
             printed = false;
         }
-        if (plain) engine().RenderEdges(1);
+        if (plain) engine_.RenderEdges(1);
     }
     // A sheet that never reached the printer or its file is not passed over in silence.
     if (!printed) {
         const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        Ask(kPrintTitle, QStringLiteral("Unable to print the Paint Choice sheet.") + (where.isEmpty() ? QString() : kCrLf + where),
+        platform_.ask(host_.dialogParent(), kPrintTitle, QStringLiteral("Unable to print the Paint Choice sheet.") + (where.isEmpty() ? QString() : kCrLf + where),
             platform::Buttons::Ok, platform::Icon::Exclamation);
     }
 }
