@@ -142,6 +142,7 @@ private:
     void buildOptions();
     void buildToolbar();
     void buildMenus();
+    struct MenuMaker;
     void buildView();
     void keepOnScreen();
     void layoutPicture();
@@ -189,7 +190,6 @@ private:
     std::unique_ptr<TitleScreen> title_;
 
     bool startupDone_ = false;
-    bool windowClosing_ = false;
     // When the program started: its own temporary files from before then are stale.
     const std::int64_t startedAtNs_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                           std::chrono::system_clock::now().time_since_epoch()).count();
