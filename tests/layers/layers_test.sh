@@ -2,7 +2,8 @@
 # The engine's folders include each other in one direction only, so none of
 # them can be understood only together with another. Each folder may include
 # itself and the folders before it in this order; the engine includes no Qt,
-# and no window-side code (a qt/ subfolder, platform, shell).
+# and no window-side code (a qt/ subfolder, platform, shell). Outside the
+# shell nothing includes the window itself.
 #   bash tests/layers/layers_test.sh <src folder>
 set -uo pipefail
 src="${1:?usage: layers_test.sh <src folder>}"
@@ -39,5 +40,10 @@ for path in "$src"/*/; do
   case "$name" in platform|shell) continue ;; esac
   [[ $(rank "$name") -ge 0 ]] || { echo "$name is not in the engine's order"; bad=1; }
 done
+# The window is known to the shell and main.cpp alone: the controllers see
+# only the small interfaces they ask of it.
+while IFS= read -r file; do
+  case "$file" in "$src"/shell/*|"$src"/main.cpp) ;; *) echo "$file includes the window's header"; bad=1 ;; esac
+done < <(grep -rl '#include "shell/TintrollaForm.h"' "$src")
 (( bad == 0 )) && echo "engine folders in one direction: ${order[*]}"
 exit "$bad"
