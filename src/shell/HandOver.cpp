@@ -30,7 +30,11 @@ HandOver::HandOver(QObject* parent) : QObject(parent), server_(new QLocalServer(
                 const QString path = QUrl::fromEncoded(socket->readLine().chopped(1)).toLocalFile();
                 socket->write("ok\n");
                 socket->disconnectFromServer();
-                if (!path.isEmpty()) emit pictureHanded(path);
+                // Told once this handler has returned: the window may ask about
+                // unsaved work, and a question's event loop can end the socket
+                // under a handler still running.
+                if (!path.isEmpty())
+                    QMetaObject::invokeMethod(this, [this, path] { emit pictureHanded(path); }, Qt::QueuedConnection);
             });
         }
     });
