@@ -1,6 +1,7 @@
 // A photo given to a second start goes to the window open already.
 #include <QtTest>
 #include <atomic>
+#include <unistd.h>
 #include <thread>
 
 #include "shell/HandOver.h"
@@ -35,6 +36,32 @@ private slots:
             QTRY_COMPARE(handed.size(), 1);
             QCOMPARE(handed.takeFirst().at(0).toString(), path);
         }
+    }
+
+    void theEndpointIsPrivateToTheSession() {
+        QTemporaryDir root;
+        const QString runtime = root.path() + "/run";
+        QVERIFY(QDir().mkdir(runtime));
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EnvAt wayland("WAYLAND_DISPLAY", QString());
+        EnvAt tmp("TMPDIR", root.path());
+        {
+            EnvAt session("XDG_RUNTIME_DIR", runtime);
+            EnvAt display("DISPLAY", ":1");
+            QCOMPARE(HandOver::DefaultName(), runtime + "/au.com.moonfield.tintrolla-:1");
+        }
+        // No session folder: one of our own, made private.
+        EnvAt session("XDG_RUNTIME_DIR", QString());
+        EnvAt display("DISPLAY", ":2");
+        const QString own = root.path() + QStringLiteral("/tintrolla-%1").arg(::getuid());
+        QCOMPARE(HandOver::DefaultName(), own + "/au.com.moonfield.tintrolla-:2");
+        QCOMPARE(QFileInfo(own).permissions() & 0x0077, QFile::Permissions());
+        HandOver server;
+        QVERIFY(server.listen(HandOver::DefaultName()));
+        // Made first by someone else, or left open: not used.
+        QFile::setPermissions(own, QFile::Permissions(0x7777));
+        QCOMPARE(HandOver::DefaultName(), QString());
+        QVERIFY(!HandOver::handTo(HandOver::DefaultName(), "/tmp/x.jpg"));
     }
 
     void theWindowOpensWhatItIsHanded() {
