@@ -122,6 +122,7 @@ TEST_F(SaveSet, StaleTemporariesOfOwnPatternOnlyAreRemoved) {
         {".~porch.bmp.aB3xYz", true},           {".~porch.msk.000000", true},
         {".~porch.save-set.Qw9Er1", true},      {".~photo.jpg.1234.0.0badf00d", true},
         {"~scheme-4321-deadbeef.csc", true},    {"~scheme-4321-deadbeef.csc.Zz9Zz9", true},
+        {".~porch.save-lock", true},            {".~porch.bmp.~0123456789abcdef.bmp.aB3xYz", true},
         {".~porch.save-set", false},            {"porch.bmp", false},
         {".~porch.bmp.aB3xY", false},           {".~porch.txt.aB3xYz", false},
         {"~porch.bmp.aB3xYz", false},           {".~photo.jpg.12.0.0BADF00D", false},
