@@ -88,9 +88,9 @@ TEST_F(FileBytesTest, CommitReplacesWholeOrLeavesNothing) {
     EXPECT_EQ(back, (std::vector<uint8_t>{0x41, 0x00}));
     EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
     EXPECT_FALSE(FileBytes::ReadFile(path("nothing.csc"), back, 100, problem));
-    EXPECT_EQ(problem, "The file does not exist.");
+    EXPECT_EQ(problem, "Unable to read " + path("nothing.csc") + ": No such file or directory");
     EXPECT_FALSE(FileBytes::CommitFile(path("gone/house.csc"), {1, 2}, problem));
-    EXPECT_EQ(problem, "The folder does not exist.");
+    EXPECT_EQ(problem, "Unable to write " + path("gone/house.csc") + ": No such file or directory");
     std::filesystem::create_directory(path("taken.csc"));
     EXPECT_FALSE(FileBytes::CommitFile(path("taken.csc"), {1, 2}, problem));
     EXPECT_EQ(files(), (std::map<std::string, std::string>{{"house.csc", std::string("A\0B", 3)}}));

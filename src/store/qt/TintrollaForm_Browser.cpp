@@ -89,17 +89,18 @@ void TintrollaForm::DeletePicture() {
     if (Ask(QStringLiteral("Delete - ") + name, question, platform::Buttons::YesNo) != platform::Answer::Yes) return;
 
     const QString folder = store::StripTrailingBackslash(File1->path());
-    QFile file(folder + '/' + name);
-    if (!file.remove()) {
-        Ask(QStringLiteral("Error - Unable to Delete Picture"), file.errorString(), platform::Buttons::Ok);
-        File1->reread();
-        return;
+    // Only a work in PICS (a lower-case ".bmp") takes its companions along,
+    // once a save of it by another copy of the program has ended.
+    const bool work = folder == store::StripTrailingBackslash(PicsPath) && name == store::StripExtension(name) + QStringLiteral(".bmp");
+    QString error;
+    if (work) {
+        std::string reason;
+        if (!store::DeleteWorkFiles(store::LocalPath(folder + '/' + store::StripExtension(name)), reason))
+            error = QString::fromLocal8Bit(reason.c_str());
+    } else {
+        QFile file(folder + '/' + name);
+        if (!file.remove()) error = file.errorString();
     }
     File1->reread();
-    // Only a work in PICS (a lower-case ".bmp") takes its companions along;
-    // companions already gone are simply skipped.
-    if (folder == store::StripTrailingBackslash(PicsPath) && name == store::StripExtension(name) + QStringLiteral(".bmp")) {
-        const QString base = folder + '/' + store::StripExtension(name);
-        for (const char* ext : {".bmo", ".msk", ".csc"}) QFile::remove(base + QLatin1String(ext));
-    }
+    if (!error.isEmpty()) Ask(QStringLiteral("Error - Unable to Delete Picture"), error, platform::Buttons::Ok);
 }

@@ -125,6 +125,20 @@ void TintrollaForm::openHandedWhenFree() {
         QTimer::singleShot(250, this, &TintrollaForm::openHandedWhenFree);
         return;
     }
+    // A photo nobody clicked here may be turned away: Cancel keeps the work
+    // and drops the photo.
+    Workspace& ws = workspace();
+    if (ws.PictureModified && !ws.LoadingPicture) {
+        const platform::Answer answer = Ask(QStringLiteral("Warning - Not Saved"), QStringLiteral("Do you want to save your work now?"),
+                                            platform::Buttons::YesNoCancel);
+        if (answer == platform::Answer::Yes) SaveWork();
+        // Cancelled, or a save that failed or was called off: the work stays.
+        if (answer == platform::Answer::Cancel || (answer == platform::Answer::Yes && ws.PictureModified)) {
+            StartupPicturePath.clear();
+            return;
+        }
+        ws.PictureModified = false;  // answered: the request asks nothing more
+    }
     OpenStartupPicture();
 }
 
