@@ -10,10 +10,11 @@ namespace cards {
 
 namespace {
 
+// Blanks off both ends; a tab at the end stays, as it closes an empty code.
 std::string_view Trim(std::string_view s) {
     const size_t first = s.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+    return s.substr(first, s.find_last_not_of(" \r") - first + 1);
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
@@ -64,7 +65,7 @@ CardRead ReadGpl(const uint8_t* data, size_t size, const std::string& fallbackNa
         }
         if (line.empty() || line.front() == '#') continue;
         if (StartsWith(line, "Name:")) {
-            const std::string name = Utf8::Cut(AsUtf8(Trim(line.substr(5))), kMaxCardTextBytes);
+            const std::string name = TidyText(AsUtf8(line.substr(5)));
             if (!name.empty()) result.card.name = name;
             continue;
         }
