@@ -59,6 +59,8 @@ int32_t ColorFromLabD50(const Lab& lab) {
     return Pack(Companded(std::clamp(r, 0.0, 1.0)), Companded(std::clamp(g, 0.0, 1.0)), Companded(std::clamp(b, 0.0, 1.0)));
 }
 
+int32_t ColorFromUnitRgb(double r, double g, double b) { return Pack(r, g, b); }
+
 int32_t ColorFromCmyk(double c, double m, double y, double k) {
     return Pack((1.0 - c) * (1.0 - k), (1.0 - m) * (1.0 - k), (1.0 - y) * (1.0 - k));
 }

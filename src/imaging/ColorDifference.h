@@ -21,6 +21,10 @@ Lab LabFromColor(int32_t color);
 // channel; each channel is rounded to nearest, ties to even.
 int32_t ColorFromLabD50(const Lab& lab);
 
+// Red, green and blue of 0 to 1 to a colour value, each rounded to nearest
+// (ties to even) after scaling to 255; values outside are clipped.
+int32_t ColorFromUnitRgb(double r, double g, double b);
+
 // Naive CMYK (each of 0 to 1) to an sRGB colour value: channel =
 // 255 (1 - ink)(1 - black), rounded to nearest, ties to even. No press profile.
 int32_t ColorFromCmyk(double c, double m, double y, double k);

@@ -66,7 +66,7 @@ bool Convert(Cursor& in, const char model[4], int32_t& color, std::string& why) 
     if (std::memcmp(model, "RGB ", 4) == 0) {
         read(3);
         if (!InRange(v[0], 0, 1) || !InRange(v[1], 0, 1) || !InRange(v[2], 0, 1)) return why = "RGB out of range", false;
-        color = ColorDifference::ColorFromCmyk(1.0 - v[0], 1.0 - v[1], 1.0 - v[2], 0.0);
+        color = ColorDifference::ColorFromUnitRgb(v[0], v[1], v[2]);
     } else if (std::memcmp(model, "CMYK", 4) == 0) {
         read(4);
         for (float x : v)
@@ -79,7 +79,7 @@ bool Convert(Cursor& in, const char model[4], int32_t& color, std::string& why) 
     } else if (std::memcmp(model, "Gray", 4) == 0) {
         read(1);
         if (!InRange(v[0], 0, 1)) return why = "grey out of range", false;
-        color = ColorDifference::ColorFromCmyk(0.0, 0.0, 0.0, 1.0 - v[0]);
+        color = ColorDifference::ColorFromUnitRgb(v[0], v[0], v[0]);
     } else {
         std::string shown;
         for (int i = 0; i < 4; ++i) shown += (model[i] >= 0x20 && model[i] < 0x7F) ? model[i] : '?';
@@ -111,6 +111,10 @@ CardRead ReadAse(const uint8_t* data, size_t size, const std::string& fallbackNa
     CardRead result;
     result.card.name = fallbackName;
     int depth = 0;
+    // A file whose every colour lies in its one group is named by that group.
+    int groups = 0;
+    bool outsideGroups = false;
+    std::string groupName;
     for (uint32_t b = 1; b <= blocks; ++b) {
         const uint32_t type = head.number(2);
         const uint32_t length = head.number(4);
@@ -129,8 +133,10 @@ CardRead ReadAse(const uint8_t* data, size_t size, const std::string& fallbackNa
                                     : "The swatch file is damaged: a name is not valid text (swatch " + std::to_string(b) + ").");
         if (type == 0xC001) {
             ++depth;
+            if (++groups == 1) groupName = TidyText(name);
             continue;
         }
+        outsideGroups = outsideGroups || depth == 0;
         char model[4];
         for (char& c : model) c = static_cast<char>(in.number(1));
         int32_t color = 0;
@@ -143,6 +149,7 @@ CardRead ReadAse(const uint8_t* data, size_t size, const std::string& fallbackNa
     }
     if (result.card.colors.empty())
         return Refuse(result.leftOut.empty() ? "The swatch file holds no colours." : "No colour of the swatch file could be converted. " + LeftOutMessage(result.leftOut));
+    if (groups == 1 && !outsideGroups && !groupName.empty()) result.card.name = groupName;
     result.ok = true;
     return result;
 }

@@ -32,6 +32,15 @@ bool SaveCard(const std::string& folder, const ColorCard& card, std::string& pro
     return FileBytes::CommitFile(CardFilePath(folder, card.name), std::vector<uint8_t>(text.begin(), text.end()), problem);
 }
 
+CardRead ImportCardFile(const std::string& path, const std::string& folder) {
+    CardRead read = ReadCardFile(path);
+    if (read.ok && !SaveCard(folder, read.card, read.problem)) {
+        read.ok = false;
+        read.problem = "The colour card could not be kept: " + read.problem;
+    }
+    return read;
+}
+
 bool RemoveCard(const std::string& folder, const std::string& cardName, std::string& problem) {
     std::error_code error;
     if (fs::remove(CardFilePath(folder, cardName), error)) return true;

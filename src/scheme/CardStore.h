@@ -20,6 +20,11 @@ bool SaveCard(const std::string& folder, const ColorCard& card, std::string& pro
 // Removes the card's file. False with a reason on failure.
 bool RemoveCard(const std::string& folder, const std::string& cardName, std::string& problem);
 
+// Reads a palette file and keeps its card in `folder`. When the result is
+// not ok nothing was kept and `problem` says why; when ok, LeftOutMessage of
+// `leftOut` tells the user what could not be converted.
+CardRead ImportCardFile(const std::string& path, const std::string& folder);
+
 struct StoredCards {
     std::vector<ColorCard> cards;       // sorted by name
     std::vector<std::string> problems;  // "file: why" for each file that would not read

@@ -48,7 +48,8 @@ std::string LeftOutMessage(const std::vector<std::string>& leftOut);
 // line must end with a line end: a file cut inside a line is refused.
 CardRead ReadGpl(const uint8_t* data, size_t size, const std::string& fallbackName);
 
-// An Adobe Swatch Exchange file (.ase), groups flattened. RGB as it is, grey
+// An Adobe Swatch Exchange file (.ase), groups flattened; a file with one
+// group and no colour outside it takes the group's name. RGB as it is, grey
 // (1 = white) on all three channels, CMYK naively, Lab as D50 through
 // Bradford (see ColorDifference). Entries of other models or with values out
 // of range are left out and named.

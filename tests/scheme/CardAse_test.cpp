@@ -88,6 +88,15 @@ TEST(AseCard, ReadsEveryModelWithGroupsFlattened) {
               "2 colours could not be converted and were left out: \"Dusk\" (colour model \"HSB\"), \"Glow\" (RGB out of range).");
 }
 
+// Swatch files often hold one group named after the card.
+TEST(AseCard, OneGroupHoldingEveryColourNamesTheCard) {
+    const Bytes one = Ase().groupStart(u"Küste ✓ 2026").color(u"Sand", "Gray", {0.75f}).groupEnd().bytes();
+    const Bytes two = Ase().groupStart(u"A").color(u"Sand", "Gray", {0.75f}).groupEnd().groupStart(u"B").groupEnd().bytes();
+    EXPECT_EQ(ReadCardBytes(one, "k.ase").card.name, "Küste ✓ 2026");
+    EXPECT_EQ(ReadCardBytes(one, "k.ase").card.colors, (std::vector<CardColor>{{"Sand", "", 0xBFBFBF}}));  // 191.25
+    EXPECT_EQ(ReadCardBytes(two, "k.ase").card.name, "k");
+}
+
 TEST(AseCard, DamagedFilesAreRefused) {
     Bytes longBlock = Ase().color(u"Moss", "RGB ", {0.2f, 0.4f, 0.6f}).bytes();
     longBlock[15] += 1;  // the block claims a byte more than the file has

@@ -87,4 +87,27 @@ TEST_F(CardStoreTest, CardsAreKeptUnderTheirOwnNames) {
     EXPECT_FALSE(problem.empty());
 }
 
+// An import keeps the card only when the whole file reads; a file that will
+// not read, or a card that cannot be written, leaves the folder as it was.
+TEST_F(CardStoreTest, AnImportKeepsACardOnlyWhenTheWholeFileReads) {
+    const std::string folder = path("cards");
+    put("good.gpl", "GIMP Palette\nName: Coast\n1 2 3 Sand (C 1)\n");
+    put("cut.gpl", "GIMP Palette\nName: Cut\n1 2 3 Sa");
+    put("picture.jpg", "\xFF\xD8\xFF\xE0");
+    for (const char* file : {"cut.gpl", "picture.jpg", "missing.ase"}) {
+        const CardRead r = ImportCardFile(path(file), folder);
+        EXPECT_FALSE(r.ok) << file;
+        EXPECT_FALSE(r.problem.empty()) << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    put("cards", "a file where the folder should be");
+    const CardRead blocked = ImportCardFile(path("good.gpl"), folder);
+    EXPECT_FALSE(blocked.ok);
+    EXPECT_EQ(blocked.problem.rfind("The colour card could not be kept: ", 0), 0u) << blocked.problem;
+    std::filesystem::remove(folder);
+    const CardRead r = ImportCardFile(path("good.gpl"), folder);
+    ASSERT_TRUE(r.ok) << r.problem;
+    EXPECT_EQ(LoadCards(folder).cards, (std::vector<ColorCard>{{"Coast", {{"Sand", "C 1", 0x030201}}}}));
+}
+
 } // namespace
