@@ -85,6 +85,7 @@ TEST(SchemeFileTrailer, CardPaintsFollowTheTwelfthRecord) {
     const ColorBoxes boxes = CardScheme();
     const Bytes bytes = SchemeFile::Encode(boxes);
     const Bytes records = SchemeFile::Encode(WithoutPaints(boxes));
+    ASSERT_EQ(records.size(), 224u);  // coloured boxes without card paints: the records alone
     ASSERT_EQ(Slice(bytes, 0, records.size()), records);
     // "TRPN", version 1, 70 bytes: two entries, box 2's colour E0 40 20 00 and
     // name of 13 bytes first; box 7's name takes 14 bytes in UTF-8.
