@@ -1,0 +1,215 @@
+// The painted photo at a photo's own resolution: labels from the work
+// picture's mask refined by the vote, colours by the recolour rule on each
+// pixel's own luma, and with Blend Edges a border blended over about one
+// work pixel.
+#include "paint/MasterRender.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "imaging/HSLcolor.h"
+#include "imaging/Luma.h"
+#include "paint/MasterGrid.h"
+#include "paint/Recolor.h"
+
+namespace master {
+
+namespace {
+
+// What each label draws: the photo, or for a box with a reference (as the
+// box repaint has it) its recolour per luma, formed on first use.
+class Palette {
+public:
+    explicit Palette(const Workspace& ws) : ws_(ws) {}
+    int32_t Color(int label, int32_t photo) {
+        if (label == 0) return photo;
+        const auto i = static_cast<size_t>(label);
+        if (!ready_[i]) Prepare(i);
+        if (!paint_[i]) return photo;
+        const HSLcolor::RGB c = HSLcolor::SplitColor(photo);
+        return table_[i][static_cast<size_t>(imaging::PhotoLuma(c.red, c.green, c.blue))];
+    }
+
+private:
+    void Prepare(size_t i) {
+        ready_[i] = true;
+        const ColorBox& box = ws_.Boxes[i];
+        paint_[i] = box.reference != 0;
+        if (!paint_[i]) return;
+        const DrawColor draw = BoxDrawColor(box, ws_.RefLum);
+        for (int32_t lum = 0; lum < 256; ++lum) table_[i][static_cast<size_t>(lum)] = RecolorOf(lum, draw);
+    }
+    const Workspace& ws_;
+    std::array<bool, kColorBoxCount + 1> ready_{}, paint_{};
+    std::array<std::array<int32_t, 256>, kColorBoxCount + 1> table_{};
+};
+
+uint32_t Word(int32_t color, PixelFormat format) {
+    if (format == PixelFormat::ColorValue) return static_cast<uint32_t>(color);
+    const HSLcolor::RGB c = HSLcolor::SplitColor(color);
+    return 0xFF000000u | static_cast<uint32_t>(c.red) << 16 | static_cast<uint32_t>(c.green) << 8 |
+           static_cast<uint32_t>(c.blue);
+}
+
+// (1 - t) a + t b per channel, to the nearest level.
+int32_t Mix(int32_t a, int32_t b, double t) {
+    const HSLcolor::RGB p = HSLcolor::SplitColor(a), q = HSLcolor::SplitColor(b);
+    auto one = [t](int32_t u, int32_t v) { return static_cast<int32_t>(std::nearbyint((1 - t) * u + t * v)); };
+    return HSLcolor::JoinColor(one(p.red, q.red), one(p.green, q.green), one(p.blue, q.blue));
+}
+
+// Labels of a block of photo pixels, and the border search of the blend.
+struct LabelBlock {
+    PixelRect r;
+    std::vector<uint8_t> label;
+    uint8_t At(int x, int y) const { return label[static_cast<size_t>((x - r.left) + r.width() * (y - r.top))]; }
+
+    // The nearest pixel of another label straight left, right, up or down
+    // within `reach`: the distance to the border (half a pixel short of it)
+    // and that label. False when there is none.
+    bool Border(int x, int y, int reach, double& distance, uint8_t& other) const {
+        const uint8_t own = At(x, y);
+        double best[2] = {0, 0};
+        uint8_t found[2] = {0, 0};
+        bool seen[2] = {false, false};
+        const int steps[4][3] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 1}, {0, 1, 1}};
+        for (const auto& s : steps) {
+            for (int k = 1; k <= reach; ++k) {
+                const int nx = x + s[0] * k, ny = y + s[1] * k;
+                if (nx < r.left || nx >= r.right || ny < r.top || ny >= r.bottom) break;
+                const uint8_t l = At(nx, ny);
+                if (l == own) continue;
+                const double d = k - 0.5;
+                const int axis = s[2];
+                if (!seen[axis] || d < best[axis]) best[axis] = d, found[axis] = l, seen[axis] = true;
+                break;
+            }
+        }
+        if (!seen[0] && !seen[1]) return false;
+        if (seen[0] && seen[1]) {
+            // A straight border crossing the row at best[0] and the column at
+            // best[1] lies this far away.
+            distance = best[0] * best[1] / std::sqrt(best[0] * best[0] + best[1] * best[1]);
+            other = best[0] <= best[1] ? found[0] : found[1];
+        } else {
+            distance = seen[0] ? best[0] : best[1];
+            other = seen[0] ? found[0] : found[1];
+        }
+        return true;
+    }
+};
+
+// Column tables: each photo column's work column and the vote's weights.
+struct Columns {
+    int first = 0;
+    std::vector<int> cell;
+    std::vector<Weights3> weights;
+    Columns(const Geometry& geo, int from, int to) : first(from) {
+        for (int x = from; x < to; ++x) {
+            const int c = geo.CellX(x);
+            cell.push_back(c);
+            weights.push_back(SpatialWeights((x + 0.5) * geo.fx - (c + 0.5)));
+        }
+    }
+};
+
+// The labels of `r`, every pixel of a mixed work pixel by the vote.
+void FillLabels(const Picture& photo, const Geometry& geo, const WorkGrid& grid, const Columns& cols, LabelBlock& block) {
+    block.label.resize(static_cast<size_t>(block.r.width()) * block.r.height());
+    size_t i = 0;
+    for (int y = block.r.top; y < block.r.bottom; ++y) {
+        const int cy = geo.CellY(y);
+        const Weights3 wy = SpatialWeights((y + 0.5) * geo.fy - (cy + 0.5));
+        const int32_t* row = photo.data() + static_cast<size_t>(photo.width()) * y;
+        for (int x = block.r.left; x < block.r.right; ++x, ++i) {
+            const auto c = static_cast<size_t>(x - cols.first);
+            const int cx = cols.cell[c];
+            block.label[i] = grid.Mixed(cx, cy) ? Vote(grid, cx, cy, cols.weights[c], wy, row[x]) : grid.Label(cx, cy);
+        }
+    }
+}
+
+constexpr int kBandRows = 32;
+
+} // namespace
+
+void Render(const Picture& photo, const Workspace& ws, PixelRect rect, const RenderTarget& target) {
+    rect = {std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, photo.width()),
+            std::min(rect.bottom, photo.height())};
+    if (rect.empty()) return;
+    const Geometry geo(photo, ws);
+    if (geo.w <= 0 || geo.h <= 0) {
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                target.pixels[static_cast<size_t>(y - rect.top) * target.stride + (x - rect.left)] =
+                    Word(photo.pixel(x, y), target.format);
+        return;
+    }
+    const int reach = geo.reach;
+    const PixelRect outer{std::max(rect.left - reach, 0), std::max(rect.top - reach, 0),
+                          std::min(rect.right + reach, geo.W), std::min(rect.bottom + reach, geo.H)};
+    const PixelRect cells{geo.CellX(outer.left), geo.CellY(outer.top), geo.CellX(outer.right - 1) + 1,
+                          geo.CellY(outer.bottom - 1) + 1};
+    const WorkGrid grid(ws, geo, cells);
+    const Columns cols(geo, outer.left, outer.right);
+    Palette palette(ws);
+    LabelBlock block;
+
+    for (int top = rect.top; top < rect.bottom; top += kBandRows) {
+        const int bottom = std::min(top + kBandRows, rect.bottom);
+        block.r = {outer.left, std::max(top - reach, 0), outer.right, std::min(bottom + reach, geo.H)};
+        FillLabels(photo, geo, grid, cols, block);
+        for (int y = top; y < bottom; ++y) {
+            const int cy = geo.CellY(y);
+            const int32_t* row = photo.data() + static_cast<size_t>(photo.width()) * y;
+            uint32_t* out = target.pixels + static_cast<size_t>(y - rect.top) * target.stride - rect.left;
+            for (int x = rect.left; x < rect.right; ++x) {
+                const int cx = cols.cell[static_cast<size_t>(x - outer.left)];
+                const uint8_t own = block.At(x, y);
+                int32_t color = palette.Color(own, row[x]);
+                double distance = 0;
+                uint8_t other = 0;
+                if (reach > 0 && grid.Near(cx, cy) && block.Border(x, y, reach, distance, other)) {
+                    const double t = 0.5 - distance / geo.scale;
+                    if (t > 0) color = Mix(color, palette.Color(other, row[x]), t);
+                }
+                out[x] = Word(color, target.format);
+            }
+        }
+    }
+}
+
+Picture RenderWhole(const Picture& photo, const Workspace& ws) {
+    Picture out(photo.width(), photo.height());
+    Render(photo, ws, {0, 0, photo.width(), photo.height()},
+           {reinterpret_cast<uint32_t*>(out.data()), photo.width(), PixelFormat::ColorValue});
+    return out;
+}
+
+PixelRect AffectedRect(PixelRect cells, int photoWidth, int photoHeight, const Workspace& ws) {
+    const Picture size(photoWidth, photoHeight);
+    const Geometry geo(size, ws);
+    if (cells.empty() || geo.w <= 0 || geo.h <= 0) return {};
+    // A work pixel's label and colour take part in the votes of its eight
+    // neighbours; the blend reaches `reach` photo pixels beyond those.
+    const int r = geo.reach;
+    return {std::max(geo.FirstX(cells.left - 1) - r, 0), std::max(geo.FirstY(cells.top - 1) - r, 0),
+            std::min(geo.EndX(cells.right + 1) + r, photoWidth), std::min(geo.EndY(cells.bottom + 1) + r, photoHeight)};
+}
+
+std::vector<uint8_t> Labels(const Picture& photo, const Workspace& ws, PixelRect rect) {
+    rect = {std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, photo.width()),
+            std::min(rect.bottom, photo.height())};
+    const Geometry geo(photo, ws);
+    if (rect.empty() || geo.w <= 0 || geo.h <= 0) return {};
+    const PixelRect cells{geo.CellX(rect.left), geo.CellY(rect.top), geo.CellX(rect.right - 1) + 1,
+                          geo.CellY(rect.bottom - 1) + 1};
+    const WorkGrid grid(ws, geo, cells);
+    const Columns cols(geo, rect.left, rect.right);
+    LabelBlock block;
+    block.r = rect;
+    FillLabels(photo, geo, grid, cols, block);
+    return block.label;
+}
+
+} // namespace master
