@@ -112,6 +112,8 @@ WorkGrid::WorkGrid(const Workspace& ws, const Geometry& geo, PixelRect cells)
         }
 }
 
+float Likeness(int32_t a, int32_t b) { return Range()(ColorDistance2(a, b)); }
+
 Weights3 SpatialWeights(double offset) {
     Weights3 w{};
     for (int d = -1; d <= 1; ++d) {

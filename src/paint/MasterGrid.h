@@ -62,6 +62,10 @@ private:
 using Weights3 = std::array<float, 3>;
 Weights3 SpatialWeights(double offset);
 
+// How alike two photo colours are for the vote and the blend: 1 for the
+// same colour, falling toward 0 as they part.
+float Likeness(int32_t a, int32_t b);
+
 // The vote for a photo pixel of colour `color` in mixed work pixel
 // (cx, cy), with the spatial weights of its column and row.
 uint8_t Vote(const WorkGrid& grid, int cx, int cy, const Weights3& wx, const Weights3& wy, int32_t color);

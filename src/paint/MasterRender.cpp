@@ -65,12 +65,16 @@ struct LabelBlock {
     uint8_t At(int x, int y) const { return label[static_cast<size_t>((x - r.left) + r.width() * (y - r.top))]; }
 
     // The nearest pixel of another label straight left, right, up or down
-    // within `reach`: the distance to the border (half a pixel short of it)
-    // and that label. False when there is none.
-    bool Border(int x, int y, int reach, double& distance, uint8_t& other) const {
+    // within `reach`: the distance to the border (half a pixel short of
+    // that pixel), its label and where it lies. False when there is none.
+    struct Found {
+        double distance = 0;
+        uint8_t label = 0;
+        int x = 0, y = 0;
+    };
+    bool Border(int x, int y, int reach, Found& out) const {
         const uint8_t own = At(x, y);
-        double best[2] = {0, 0};
-        uint8_t found[2] = {0, 0};
+        Found axis[2];
         bool seen[2] = {false, false};
         const int steps[4][3] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 1}, {0, 1, 1}};
         for (const auto& s : steps) {
@@ -79,21 +83,20 @@ struct LabelBlock {
                 if (nx < r.left || nx >= r.right || ny < r.top || ny >= r.bottom) break;
                 const uint8_t l = At(nx, ny);
                 if (l == own) continue;
-                const double d = k - 0.5;
-                const int axis = s[2];
-                if (!seen[axis] || d < best[axis]) best[axis] = d, found[axis] = l, seen[axis] = true;
+                Found& f = axis[s[2]];
+                if (!seen[s[2]] || k - 0.5 < f.distance) f = {k - 0.5, l, nx, ny}, seen[s[2]] = true;
                 break;
             }
         }
         if (!seen[0] && !seen[1]) return false;
         if (seen[0] && seen[1]) {
-            // A straight border crossing the row at best[0] and the column at
-            // best[1] lies this far away.
-            distance = best[0] * best[1] / std::sqrt(best[0] * best[0] + best[1] * best[1]);
-            other = best[0] <= best[1] ? found[0] : found[1];
+            // A straight border crossing the row and the column there lies
+            // this far away.
+            const double a = axis[0].distance, b = axis[1].distance;
+            out = a <= b ? axis[0] : axis[1];
+            out.distance = a * b / std::sqrt(a * a + b * b);
         } else {
-            distance = seen[0] ? best[0] : best[1];
-            other = seen[0] ? found[0] : found[1];
+            out = seen[0] ? axis[0] : axis[1];
         }
         return true;
     }
@@ -167,11 +170,14 @@ void Render(const Picture& photo, const Workspace& ws, PixelRect rect, const Ren
                 const int cx = cols.cell[static_cast<size_t>(x - outer.left)];
                 const uint8_t own = block.At(x, y);
                 int32_t color = palette.Color(own, row[x]);
-                double distance = 0;
-                uint8_t other = 0;
-                if (reach > 0 && grid.Near(cx, cy) && block.Border(x, y, reach, distance, other)) {
-                    const double t = 0.5 - distance / geo.scale;
-                    if (t > 0) color = Mix(color, palette.Color(other, row[x]), t);
+                LabelBlock::Found border;
+                if (reach > 0 && grid.Near(cx, cy) && block.Border(x, y, reach, border)) {
+                    // Blended over about one work pixel where paint ends on
+                    // flat colour; where it ends on an edge of the photo, the
+                    // edge is the border and stays sharp.
+                    const int32_t across = photo.pixel(border.x, border.y);
+                    const double t = (0.5 - border.distance / geo.scale) * Likeness(row[x], across);
+                    if (t > 0) color = Mix(color, palette.Color(border.label, row[x]), t);
                 }
                 out[x] = Word(color, target.format);
             }
