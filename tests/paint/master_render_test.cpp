@@ -113,16 +113,26 @@ TEST(MasterRegion, PartsMatchTheWhole) {
 }
 
 // One more roller application changes nothing outside the rectangle the
-// render names for the work pixels the roller can reach.
+// render names for the work pixels it painted.
 TEST(MasterRegion, ApplicationChangesOnlyItsAffectedRect) {
     MasterScene scene(DrawMaster(Workspace::kWidth * kScale, Workspace::kHeight * kScale, Room));
     PaintRandomly(scene, 3);
     const Picture before = scene.Render();
+    const std::vector<int16_t> mask = scene.ws.PaintMask;
     scene.ws.CurrentColor = 1;
     LoadDrawColor(scene.ws, 1);
     scene.engine.MouseDown(kLeftButton, 100, 100);
     scene.engine.MouseMove(kLeftButton, 112, 104);
-    const master::PixelRect cells{100 - 20, 100 - 20, 112 + 21, 104 + 21};
+    // The work pixels whose paint changed, and nothing around them.
+    master::PixelRect cells{Workspace::kWidth, Workspace::kHeight, 0, 0};
+    for (int y = 0; y < Workspace::kHeight; ++y)
+        for (int x = 0; x < Workspace::kWidth; ++x) {
+            const auto at = static_cast<size_t>(x + Workspace::kMaskWidth * y);
+            const auto colorAt = at + Workspace::kMaskPlane;
+            if (mask[at] == scene.ws.PaintMask[at] && mask[colorAt] == scene.ws.PaintMask[colorAt]) continue;
+            cells = {std::min(cells.left, x), std::min(cells.top, y), std::max(cells.right, x + 1),
+                     std::max(cells.bottom, y + 1)};
+        }
     const master::PixelRect r = master::AffectedRect(cells, before.width(), before.height(), scene.ws);
     const Picture after = scene.Render();
     int changed = 0, outside = 0;
