@@ -16,18 +16,40 @@ namespace master {
 
 namespace {
 
+uint32_t Word(int32_t color, PixelFormat format) {
+    if (format == PixelFormat::ColorValue) return static_cast<uint32_t>(color);
+    const HSLcolor::RGB c = HSLcolor::SplitColor(color);
+    return 0xFF000000u | static_cast<uint32_t>(c.red) << 16 | static_cast<uint32_t>(c.green) << 8 |
+           static_cast<uint32_t>(c.blue);
+}
+
+int32_t LumaOf(int32_t photo) {
+    const HSLcolor::RGB c = HSLcolor::SplitColor(photo);
+    return imaging::PhotoLuma(c.red, c.green, c.blue);
+}
+
 // What each label draws: the photo, or for a box with a reference (as the
 // box repaint has it) its recolour per luma, formed on first use.
 class Palette {
 public:
-    explicit Palette(const Workspace& ws) : ws_(ws) {}
-    int32_t Color(int label, int32_t photo) {
-        if (label == 0) return photo;
+    Palette(const Workspace& ws, PixelFormat format) : ws_(ws), format_(format) {}
+    bool Paints(int label) {
         const auto i = static_cast<size_t>(label);
+        if (label == 0) return false;
         if (!ready_[i]) Prepare(i);
-        if (!paint_[i]) return photo;
-        const HSLcolor::RGB c = HSLcolor::SplitColor(photo);
-        return table_[i][static_cast<size_t>(imaging::PhotoLuma(c.red, c.green, c.blue))];
+        return paint_[i];
+    }
+    int32_t Color(int label, int32_t photo) {
+        return Paints(label) ? table_[static_cast<size_t>(label)][static_cast<size_t>(LumaOf(photo))] : photo;
+    }
+    // A run of pixels of one label, written as words.
+    void Run(int label, const int32_t* photo, uint32_t* out, int n) {
+        if (Paints(label)) {
+            const std::array<uint32_t, 256>& words = words_[static_cast<size_t>(label)];
+            for (int i = 0; i < n; ++i) out[i] = words[static_cast<size_t>(LumaOf(photo[i]))];
+        } else {
+            for (int i = 0; i < n; ++i) out[i] = Word(photo[i], format_);
+        }
     }
 
 private:
@@ -37,19 +59,17 @@ private:
         paint_[i] = box.reference != 0;
         if (!paint_[i]) return;
         const DrawColor draw = BoxDrawColor(box, ws_.RefLum);
-        for (int32_t lum = 0; lum < 256; ++lum) table_[i][static_cast<size_t>(lum)] = RecolorOf(lum, draw);
+        for (int32_t lum = 0; lum < 256; ++lum) {
+            table_[i][static_cast<size_t>(lum)] = RecolorOf(lum, draw);
+            words_[i][static_cast<size_t>(lum)] = Word(table_[i][static_cast<size_t>(lum)], format_);
+        }
     }
     const Workspace& ws_;
+    PixelFormat format_;
     std::array<bool, kColorBoxCount + 1> ready_{}, paint_{};
     std::array<std::array<int32_t, 256>, kColorBoxCount + 1> table_{};
+    std::array<std::array<uint32_t, 256>, kColorBoxCount + 1> words_{};
 };
-
-uint32_t Word(int32_t color, PixelFormat format) {
-    if (format == PixelFormat::ColorValue) return static_cast<uint32_t>(color);
-    const HSLcolor::RGB c = HSLcolor::SplitColor(color);
-    return 0xFF000000u | static_cast<uint32_t>(c.red) << 16 | static_cast<uint32_t>(c.green) << 8 |
-           static_cast<uint32_t>(c.blue);
-}
 
 // (1 - t) a + t b per channel, to the nearest level.
 int32_t Mix(int32_t a, int32_t b, double t) {
@@ -102,32 +122,47 @@ struct LabelBlock {
     }
 };
 
-// Column tables: each photo column's work column and the vote's weights.
+// Column tables: each photo column's work column and the vote's weights,
+// and the runs of columns that fall in one work column.
 struct Columns {
+    struct Run {
+        int cell, from, to;
+    };
     int first = 0;
     std::vector<int> cell;
     std::vector<Weights3> weights;
+    std::vector<Run> runs;
     Columns(const Geometry& geo, int from, int to) : first(from) {
         for (int x = from; x < to; ++x) {
             const int c = geo.CellX(x);
             cell.push_back(c);
             weights.push_back(SpatialWeights((x + 0.5) * geo.fx - (c + 0.5)));
+            if (runs.empty() || runs.back().cell != c)
+                runs.push_back({c, x, x + 1});
+            else
+                runs.back().to = x + 1;
         }
     }
 };
 
-// The labels of `r`, every pixel of a mixed work pixel by the vote.
+// The labels of `r`: every pixel of a mixed work pixel by the vote, the
+// rest its work pixel's.
 void FillLabels(const Picture& photo, const Geometry& geo, const WorkGrid& grid, const Columns& cols, LabelBlock& block) {
     block.label.resize(static_cast<size_t>(block.r.width()) * block.r.height());
-    size_t i = 0;
-    for (int y = block.r.top; y < block.r.bottom; ++y) {
+    uint8_t* out = block.label.data() - block.r.left;
+    for (int y = block.r.top; y < block.r.bottom; ++y, out += block.r.width()) {
         const int cy = geo.CellY(y);
         const Weights3 wy = SpatialWeights((y + 0.5) * geo.fy - (cy + 0.5));
         const int32_t* row = photo.data() + static_cast<size_t>(photo.width()) * y;
-        for (int x = block.r.left; x < block.r.right; ++x, ++i) {
-            const auto c = static_cast<size_t>(x - cols.first);
-            const int cx = cols.cell[c];
-            block.label[i] = grid.Mixed(cx, cy) ? Vote(grid, cx, cy, cols.weights[c], wy, row[x]) : grid.Label(cx, cy);
+        for (const Columns::Run& run : cols.runs) {
+            const int from = std::max(run.from, block.r.left), to = std::min(run.to, block.r.right);
+            if (from >= to) continue;
+            if (!grid.Mixed(run.cell, cy)) {
+                std::fill(out + from, out + to, grid.Label(run.cell, cy));
+                continue;
+            }
+            for (int x = from; x < to; ++x)
+                out[x] = Vote(grid, run.cell, cy, cols.weights[static_cast<size_t>(x - cols.first)], wy, row[x]);
         }
     }
 }
@@ -155,7 +190,7 @@ void Render(const Picture& photo, const Workspace& ws, PixelRect rect, const Ren
                           geo.CellY(outer.bottom - 1) + 1};
     const WorkGrid grid(ws, geo, cells);
     const Columns cols(geo, outer.left, outer.right);
-    Palette palette(ws);
+    Palette palette(ws, target.format);
     LabelBlock block;
 
     for (int top = rect.top; top < rect.bottom; top += kBandRows) {
@@ -166,20 +201,27 @@ void Render(const Picture& photo, const Workspace& ws, PixelRect rect, const Ren
             const int cy = geo.CellY(y);
             const int32_t* row = photo.data() + static_cast<size_t>(photo.width()) * y;
             uint32_t* out = target.pixels + static_cast<size_t>(y - rect.top) * target.stride - rect.left;
-            for (int x = rect.left; x < rect.right; ++x) {
-                const int cx = cols.cell[static_cast<size_t>(x - outer.left)];
-                const uint8_t own = block.At(x, y);
-                int32_t color = palette.Color(own, row[x]);
-                LabelBlock::Found border;
-                if (reach > 0 && grid.Near(cx, cy) && block.Border(x, y, reach, border)) {
-                    // Blended over about one work pixel where paint ends on
-                    // flat colour; where it ends on an edge of the photo, the
-                    // edge is the border and stays sharp.
-                    const int32_t across = photo.pixel(border.x, border.y);
-                    const double t = (0.5 - border.distance / geo.scale) * Likeness(row[x], across);
-                    if (t > 0) color = Mix(color, palette.Color(border.label, row[x]), t);
+            for (const Columns::Run& run : cols.runs) {
+                const int from = std::max(run.from, rect.left), to = std::min(run.to, rect.right);
+                if (from >= to) continue;
+                // A work pixel away from every border draws its own box.
+                if (!grid.Near(run.cell, cy)) {
+                    palette.Run(grid.Label(run.cell, cy), row + from, out + from, to - from);
+                    continue;
                 }
-                out[x] = Word(color, target.format);
+                for (int x = from; x < to; ++x) {
+                    int32_t color = palette.Color(block.At(x, y), row[x]);
+                    LabelBlock::Found border;
+                    if (reach > 0 && block.Border(x, y, reach, border)) {
+                        // Blended over about one work pixel where paint ends on
+                        // flat colour; where it ends on an edge of the photo,
+                        // the edge is the border and stays sharp.
+                        const int32_t across = photo.pixel(border.x, border.y);
+                        const double t = (0.5 - border.distance / geo.scale) * Likeness(row[x], across);
+                        if (t > 0) color = Mix(color, palette.Color(border.label, row[x]), t);
+                    }
+                    out[x] = Word(color, target.format);
+                }
             }
         }
     }

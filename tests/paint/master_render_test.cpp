@@ -14,35 +14,6 @@ using namespace painttest;
 
 constexpr int kScale = 4;
 
-// A room of my own: a wall lit from the left, a red door, a wooden floor
-// and a white skirting board, with a little grain.
-int32_t Room(int x, int y) {
-    if (y >= 1000) return Grainy(150 - (y - 1000) / 8, 100 - (y - 1000) / 10, 60, x, y);
-    if (y >= 960) return Grainy(235, 232, 225, x, y);
-    if (x >= 900 && x < 1240 && y >= 300) return Grainy(170, 45 + (y - 300) / 40, 40, x, y);
-    return Grainy(215 - x / 20, 205 - x / 24, 170 - x / 30, x, y);
-}
-
-// Boxes 1 and 2, each with its reference taken from the photo where its
-// first stroke starts, and a few random strokes for each.
-void PaintRandomly(MasterScene& scene, unsigned seed) {
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<float> across(10, 390), down(10, 290), step(-6, 6);
-    scene.ws.Boxes[1] = {"", HSLcolor::JoinColor(70, 130, 180), 0};
-    scene.ws.Boxes[2] = {"", HSLcolor::JoinColor(190, 80, 60), 0};
-    for (int s = 0; s < 6; ++s) {
-        const int box = 1 + s % 2;
-        std::vector<std::pair<float, float>> path{{across(random), down(random)}};
-        for (int i = 0; i < 10; ++i)
-            path.emplace_back(std::clamp(path.back().first + step(random), 1.0f, 398.0f),
-                              std::clamp(path.back().second + step(random), 1.0f, 298.0f));
-        const int x = static_cast<int>(path.front().first), y = static_cast<int>(path.front().second);
-        const ColorBox& b = scene.ws.Boxes[static_cast<size_t>(box)];
-        scene.SetBox(box, b.color, b.reference != 0 ? b.reference : scene.ws.Picture2.pixel(x, y));
-        scene.Stroke(path);
-    }
-}
-
 int WorkLabel(const Workspace& ws, int x, int y) { return ws.Stroke(x, y) > 0 ? std::abs(ws.ColorPlane(x, y)) : 0; }
 
 // No border within two work pixels, nor the picture's edge.
