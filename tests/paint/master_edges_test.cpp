@@ -90,3 +90,35 @@ TEST_F(MasterEdgeTest, CrackInThePaintedWallStaysUnpainted) {
 }
 
 } // namespace
+
+namespace {
+
+// On flat colour the blended border ramps from paint to photo over about
+// one work pixel; without Blend Edges it is a step.
+TEST(MasterBlend, FlatBorderRampsOverOneWorkPixel) {
+    constexpr int kEight = 8;
+    MasterScene scene(DrawMaster(Workspace::kWidth * kEight, Workspace::kHeight * kEight,
+                                 [](int, int) { return HSLcolor::JoinColor(220, 200, 40); }));
+    scene.SetBox(1, HSLcolor::JoinColor(60, 120, 200), HSLcolor::JoinColor(220, 200, 40));
+    DrawMask(scene.ws, Art(40, std::string(30, '1')), 1, 100, 100);  // paint ends at column 130
+    const int y = 120 * kEight;
+    struct Row { bool blend; int lowest, highest; };
+    for (const Row& r : {Row{true, 6, 9}, Row{false, 0, 0}}) {
+        scene.ws.BlendEdges = r.blend;
+        const Picture render = scene.Render();
+        const int32_t paint = render.pixel(115 * kEight, y), photo = render.pixel(145 * kEight, y);
+        int between = 0, last = 256;
+        for (int x = 125 * kEight; x < 135 * kEight; ++x) {
+            const int32_t c = render.pixel(x, y);
+            if (c == paint || c == photo) continue;
+            ++between;
+            const int blue = HSLcolor::SplitColor(c).blue;
+            EXPECT_LT(blue, last) << "a ramp from blue paint to yellow wall, at " << x;
+            last = blue;
+        }
+        EXPECT_GE(between, r.lowest) << r.blend;
+        EXPECT_LE(between, r.highest) << r.blend;
+    }
+}
+
+} // namespace
