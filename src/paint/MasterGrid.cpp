@@ -102,12 +102,20 @@ WorkGrid::WorkGrid(const Workspace& ws, const Geometry& geo, PixelRect cells)
                     if (label_[At(nx, ny)] != own) differs = true;
             if (differs) flags_[At(x, y)] |= kMixed;
         }
+    // Near: a mixed pixel within k, found along rows of the mixed flags
+    // first and then down the columns of that.
+    std::vector<uint8_t> across(label_.size(), 0);
+    for (int y = mixed.top; y < mixed.bottom; ++y)
+        for (int x = near.left; x < near.right; ++x) {
+            bool found = false;
+            for (int nx = std::max(x - k, 0); nx <= std::min(x + k, w_ - 1) && !found; ++nx)
+                found = (flags_[At(nx, y)] & kMixed) != 0;
+            across[At(x, y)] = found;
+        }
     for (int y = near.top; y < near.bottom; ++y)
         for (int x = near.left; x < near.right; ++x) {
             bool found = false;
-            for (int ny = std::max(y - k, 0); ny <= std::min(y + k, h_ - 1) && !found; ++ny)
-                for (int nx = std::max(x - k, 0); nx <= std::min(x + k, w_ - 1); ++nx)
-                    if (flags_[At(nx, ny)] & kMixed) found = true;
+            for (int ny = std::max(y - k, 0); ny <= std::min(y + k, h_ - 1) && !found; ++ny) found = across[At(x, ny)] != 0;
             if (found) flags_[At(x, y)] |= kNear;
         }
 }
