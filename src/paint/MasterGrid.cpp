@@ -52,9 +52,9 @@ PixelRect Grown(PixelRect r, int by, int w, int h) {
 
 } // namespace
 
-Geometry::Geometry(const Picture& photo, const Workspace& ws) {
-    W = photo.width();
-    H = photo.height();
+Geometry::Geometry(int width, int height, const Workspace& ws) {
+    W = width;
+    H = height;
     w = std::min(ws.Picture2.width(), ws.WholeMaxX() + 1);
     h = std::min(ws.Picture2.height(), ws.WholeMaxY() + 1);
     if (W <= 0 || H <= 0 || w <= 0 || h <= 0) return;

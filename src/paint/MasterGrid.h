@@ -19,7 +19,8 @@ struct Geometry {
     int reach = 0;            // how far a pixel looks for a border to blend with
     int nearCells = 0;        // how many work pixels that reach can span
 
-    Geometry(const Picture& photo, const Workspace& ws);
+    // For a photo of width x height pixels.
+    Geometry(int width, int height, const Workspace& ws);
     int CellX(int x) const { return Cell((x + 0.5) * fx, w); }
     int CellY(int y) const { return Cell((y + 0.5) * fy, h); }
     // The photo pixels whose centres fall in work columns [c0, c1), a pixel

@@ -122,20 +122,18 @@ struct LabelBlock {
     }
 };
 
-// Column tables: each photo column's work column and the vote's weights,
-// and the runs of columns that fall in one work column.
+// Column tables: the vote's weights of each photo column, and the runs of
+// columns that fall in one work column.
 struct Columns {
     struct Run {
         int cell, from, to;
     };
     int first = 0;
-    std::vector<int> cell;
     std::vector<Weights3> weights;
     std::vector<Run> runs;
     Columns(const Geometry& geo, int from, int to) : first(from) {
         for (int x = from; x < to; ++x) {
             const int c = geo.CellX(x);
-            cell.push_back(c);
             weights.push_back(SpatialWeights((x + 0.5) * geo.fx - (c + 0.5)));
             if (runs.empty() || runs.back().cell != c)
                 runs.push_back({c, x, x + 1});
@@ -175,7 +173,7 @@ void Render(const Picture& photo, const Workspace& ws, PixelRect rect, const Ren
     rect = {std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, photo.width()),
             std::min(rect.bottom, photo.height())};
     if (rect.empty()) return;
-    const Geometry geo(photo, ws);
+    const Geometry geo(photo.width(), photo.height(), ws);
     if (geo.w <= 0 || geo.h <= 0) {
         for (int y = rect.top; y < rect.bottom; ++y)
             for (int x = rect.left; x < rect.right; ++x)
@@ -235,29 +233,13 @@ Picture RenderWhole(const Picture& photo, const Workspace& ws) {
 }
 
 PixelRect AffectedRect(PixelRect cells, int photoWidth, int photoHeight, const Workspace& ws) {
-    const Picture size(photoWidth, photoHeight);
-    const Geometry geo(size, ws);
+    const Geometry geo(photoWidth, photoHeight, ws);
     if (cells.empty() || geo.w <= 0 || geo.h <= 0) return {};
     // A work pixel's label and colour take part in the votes of its eight
     // neighbours; the blend reaches `reach` photo pixels beyond those.
     const int r = geo.reach;
     return {std::max(geo.FirstX(cells.left - 1) - r, 0), std::max(geo.FirstY(cells.top - 1) - r, 0),
             std::min(geo.EndX(cells.right + 1) + r, photoWidth), std::min(geo.EndY(cells.bottom + 1) + r, photoHeight)};
-}
-
-std::vector<uint8_t> Labels(const Picture& photo, const Workspace& ws, PixelRect rect) {
-    rect = {std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, photo.width()),
-            std::min(rect.bottom, photo.height())};
-    const Geometry geo(photo, ws);
-    if (rect.empty() || geo.w <= 0 || geo.h <= 0) return {};
-    const PixelRect cells{geo.CellX(rect.left), geo.CellY(rect.top), geo.CellX(rect.right - 1) + 1,
-                          geo.CellY(rect.bottom - 1) + 1};
-    const WorkGrid grid(ws, geo, cells);
-    const Columns cols(geo, rect.left, rect.right);
-    LabelBlock block;
-    block.r = rect;
-    FillLabels(photo, geo, grid, cols, block);
-    return block.label;
 }
 
 } // namespace master

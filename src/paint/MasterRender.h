@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "paint/Picture.h"
 #include "paint/Workspace.h"
@@ -55,9 +54,5 @@ Picture RenderWhole(const Picture& photo, const Workspace& ws);
 // photo) can alter, for a photo of the given size: the cells' own area and
 // the reach of the vote and of the blended border around it.
 PixelRect AffectedRect(PixelRect cells, int photoWidth, int photoHeight, const Workspace& ws);
-
-// The label (0 unpainted, 1..12 colour box) of each pixel of `rect`, row by
-// row: what the render paints, before any blending.
-std::vector<uint8_t> Labels(const Picture& photo, const Workspace& ws, PixelRect rect);
 
 } // namespace master
