@@ -62,10 +62,11 @@ Geometry::Geometry(int width, int height, const Workspace& ws) {
     fy = static_cast<double>(h) / H;
     const double sx = 1 / fx, sy = 1 / fy;
     scale = (sx + sy) / 2;
-    // A border is blended over about one work pixel: a pixel half that far
-    // from it straight across, or a diagonal border seen along a row and a
-    // column, still takes part.
-    reach = ws.BlendEdges ? static_cast<int>(std::ceil(0.75 * scale)) + 1 : 0;
+    // A border is blended over about one work pixel: pixels up to half that
+    // far on either side take part. A diagonal border is looked for along
+    // the row and the column, where it lies farther; beyond this reach the
+    // blend it would give is a few hundredths.
+    reach = ws.BlendEdges ? static_cast<int>(std::ceil(0.5 * scale)) + 1 : 0;
     nearCells = static_cast<int>(std::ceil(reach / std::min(sx, sy)));
 }
 

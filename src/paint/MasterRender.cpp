@@ -165,7 +165,7 @@ void FillLabels(const Picture& photo, const Geometry& geo, const WorkGrid& grid,
     }
 }
 
-constexpr int kBandRows = 32;
+constexpr int kBandRows = 64;
 
 } // namespace
 
