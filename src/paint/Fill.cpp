@@ -9,8 +9,10 @@
 namespace {
 
 constexpr int W = Workspace::kMaskWidth;
-// The match colour starts from the (2 r + 1) x (2 r + 1) pixels around the click.
-constexpr int kMedianReach = 2;
+// The match colour starts from the (2 r + 1) x (2 r + 1) pixels around the
+// click: 3 x 3 outvotes a speck of up to four pixels or the line of an edge
+// beside the clicked pixel, and stays on a narrow surface.
+constexpr int kMedianReach = 1;
 // Holes of up to this many pixels that the new stroke encloses are painted
 // with it: specks of texture, noise and compression, not a frame or a rail.
 constexpr size_t kLargestHole = 9;
@@ -117,7 +119,7 @@ struct PaintEngine::Flood {
             for (int x = 0; x <= walk.lastX; ++x) {
                 const int at = x + W * y;
                 const int16_t own = walk.stroke[at];
-                if (own > 0 && (walk.protect || walk.color[at] < 0 || own == walk.strokeNumber)) continue;
+                if (Kept(at) || Own(at)) continue;
                 const int32_t* p = walk.PlanesAt(x, y);
                 if (!walk.Matches(m, rollerlanes::Load(p), p)) continue;
                 walk.Paint(b, at, x, y);
@@ -128,9 +130,12 @@ struct PaintEngine::Flood {
         }
     }
 
+    // Kept paint and chalk: never repainted, and a side of a hole like the stroke.
+    bool Kept(int at) const { return walk.stroke[at] > 0 && (walk.protect || walk.color[at] < 0); }
+
     // Paints each group of at most kLargestHole pixels (4-connected) inside
-    // the stroke box that the new stroke surrounds on every side, unless it
-    // holds kept paint or chalk.
+    // the stroke box that the new stroke, kept paint and chalk surround on
+    // every side.
     void FillHoles(rollerlanes::Box& b) {
         mark = NextMark();
         std::vector<int32_t>& hole = e.fillHole_;
@@ -138,7 +143,7 @@ struct PaintEngine::Flood {
         for (int y = top; y <= bottom; ++y) {
             for (int x = left; x <= right; ++x) {
                 const int start = x + W * y;
-                if (Own(start) || marks[start] == mark) continue;
+                if (Own(start) || Kept(start) || marks[start] == mark) continue;
                 hole.clear();
                 hole.push_back(start);
                 marks[start] = mark;
@@ -148,11 +153,10 @@ struct PaintEngine::Flood {
                     const int hy = at / W, hx = at - W * hy;
                     // Beyond the stroke box lies no paint of this stroke.
                     if (hx == left || hx == right || hy == top || hy == bottom) enclosed = false;
-                    if (walk.stroke[at] > 0 && (walk.protect || walk.color[at] < 0)) enclosed = false;
                     for (const int n : {at - 1, at + 1, at - W, at + W}) {
                         const int ny = n / W, nx = n - W * ny;
                         if (nx < left || nx > right || ny < top || ny > bottom) continue;
-                        if (Own(n) || marks[n] == mark) continue;
+                        if (Own(n) || Kept(n) || marks[n] == mark) continue;
                         marks[n] = mark;
                         hole.push_back(n);
                     }

@@ -67,7 +67,7 @@ public:
     // every pixel of the picture that passes the test against the match
     // colour as it stands, connected or not. One refresh at the end.
     void FillAt(int x, int y, bool similarEverywhere);
-    // The match colour a fill starts from: per plane, the median of the 5 x 5
+    // The match colour a fill starts from: per plane, the median of the 3 x 3
     // pixels around (x, y) that lie on the picture.
     void StartFillMatch(int x, int y);
 
