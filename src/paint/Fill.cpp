@@ -28,9 +28,10 @@ int32_t LumaStepLimit(PaintKind kind) {
     return 12;
 }
 
-// The ring of a pixel: its whole distance from the click. A neighbour's ring
-// is at most one further out, so two rings are ever waiting.
-int RingOf(int dx, int dy) { return static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy))); }
+// The ring of a pixel: the square ring around the click it lies on, as the
+// roller's rings. A neighbour's ring is at most one further out, so two
+// rings are ever waiting.
+int RingOf(int dx, int dy) { return std::max(std::abs(dx), std::abs(dy)); }
 
 } // namespace
 
@@ -68,6 +69,8 @@ struct PaintEngine::Flood {
         if (marks[at] == mark || Chalk(at)) return;
         if (barrier && std::abs(Luma(x, y) - from) > stepLimit) return;
         marks[at] = mark;
+        // Rings cross the rows of the planes: fetch the pixel's planes ahead of its test.
+        __builtin_prefetch(walk.PlanesAt(x, y));
         (RingOf(x - cx, y - cy) <= ring ? e.fillRing_ : e.fillNextRing_).push_back(at);
     }
     void Spread(int at, int x, int y, bool barrier, int ring) {
@@ -87,14 +90,17 @@ struct PaintEngine::Flood {
         next.clear();
         const int seed = cx + W * cy;
         marks[seed] = mark;
+        // Every pixel queued touches paint of the box but, perhaps, the
+        // clicked pixel's neighbours.
+        const bool seedPainted = walk.PaintedWithBox(seed);
         // The clicked pixel may itself be a speck or an edge: no step test from it.
         Spread(seed, cx, cy, false, 0);
         for (int r = 0;; ++r) {
             for (size_t i = 0; i < ring.size(); ++i) {
                 const int at = ring[i];
                 const int y = at / W, x = at - W * y;
-                const bool clear = x > 0 && y > 0 && x < walk.lastX && y < walk.lastY;
-                if (clear ? walk.Try<true>(m, b, x, y) : walk.Try<false>(m, b, x, y)) {
+                const bool known = seedPainted || r > 1;
+                if (known ? walk.Try<false, true>(m, b, x, y) : walk.Try<false>(m, b, x, y)) {
                     b.Column(x);
                     b.Row(y);
                     b.painted = true;

@@ -142,8 +142,9 @@ struct PaintEngine::Walk {
     bool PaintedWithBox(int n) const { return color[n] == box && stroke[n] > 0; }
 
     // PaintPixel for a pixel on the picture, but for the stroke box, which
-    // the caller extends; Clear: its four neighbours are on the picture too.
-    template <bool Clear>
+    // the caller extends; Clear: its four neighbours are on the picture too;
+    // Adjacent: the caller knows that one of them is paint of the box.
+    template <bool Clear, bool Adjacent = false>
     [[gnu::always_inline]] bool Try(Match& m, Box& b, int x, int y) const {
         const int at = x + W * y;
         const int16_t own = stroke[at];
@@ -155,7 +156,7 @@ struct PaintEngine::Walk {
             return false;
         }
         // Chalk pixels hold the negative box index and so never pass on paint.
-        const bool touches = ((Clear || x > 0) && PaintedWithBox(at - 1)) ||
+        const bool touches = Adjacent || ((Clear || x > 0) && PaintedWithBox(at - 1)) ||
                              ((Clear || x < lastX) && PaintedWithBox(at + 1)) ||
                              ((Clear || y > 0) && PaintedWithBox(at - W)) ||
                              ((Clear || y < lastY) && PaintedWithBox(at + W));
