@@ -21,9 +21,9 @@ constexpr size_t kLargestHole = 9;
 // steps across; dry paint stops soonest, wet latest.
 int32_t LumaStepLimit(PaintKind kind) {
     switch (kind) {
-    case PaintKind::Dry: return 8;
+    case PaintKind::Dry: return 10;
     case PaintKind::Normal: return 12;
-    case PaintKind::Wet: return 18;
+    case PaintKind::Wet: return 14;
     }
     return 12;
 }
