@@ -38,8 +38,8 @@ int RingOf(int dx, int dy) { return std::max(std::abs(dx), std::abs(dy)); }
 struct PaintEngine::Flood {
     PaintEngine& e;
     const Walk& walk;
-    uint32_t* marks;
-    uint32_t mark;
+    uint8_t* marks;
+    uint8_t mark;
     int cx, cy;
     int32_t stepLimit;
 
@@ -49,11 +49,12 @@ struct PaintEngine::Flood {
         marks = e.fillMarks_.data();
     }
 
-    // A new mark that no cell holds yet.
-    uint32_t NextMark() {
-        if (e.fillMarks_.empty()) e.fillMarks_.assign(static_cast<size_t>(Workspace::kMaskPlane), 0u);
+    // A new mark that no cell holds yet. Marks are bytes, so that the cells
+    // around a ring stay in the cache; they are cleared once in 255 marks.
+    uint8_t NextMark() {
+        if (e.fillMarks_.empty()) e.fillMarks_.assign(static_cast<size_t>(Workspace::kMaskPlane), uint8_t{0});
         if (++e.fillMark_ == 0) {
-            std::fill(e.fillMarks_.begin(), e.fillMarks_.end(), 0u);
+            std::fill(e.fillMarks_.begin(), e.fillMarks_.end(), uint8_t{0});
             e.fillMark_ = 1;
         }
         return e.fillMark_;

@@ -167,7 +167,7 @@ private:
     // The fill's working memory, kept between fills: a mark per mask cell
     // (equal to fillMark_ once queued or taken), the pixels of the ring at
     // hand and of the next, and one hole being looked at.
-    std::vector<uint32_t> fillMarks_;
-    uint32_t fillMark_ = 0;
+    std::vector<uint8_t> fillMarks_;
+    uint8_t fillMark_ = 0;
     std::vector<int32_t> fillRing_, fillNextRing_, fillHole_;
 };
