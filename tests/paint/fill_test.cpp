@@ -175,4 +175,28 @@ TEST_F(Fill, AClickIsOneStrokeForUndoAndRedo) {
     EXPECT_EQ(std::tuple(Strokes(kSpecks), ws.StrokeNumber, ws.Picture1 == painted), std::tuple(whole, 1, true));
 }
 
+// The fill is complete at its press: dragging on across the soft line, where
+// the roller would carry the paint over, adds nothing.
+TEST_F(Fill, ADragAfterTheClickPaintsNothingMore) {
+    DrawArt(kSoftLine);
+    engine.MouseDown(kLeftButton, kLeft + 2, kTop + 2);
+    for (int x = 3; x <= 8; ++x) engine.MouseMove(kLeftButton, static_cast<float>(kLeft + x), kTop + 2);
+    engine.MouseUp(kLeftButton, kLeft + 8, kTop + 2);
+    EXPECT_EQ(Strokes(kSoftLine), (Art{"............", ".1111.......", ".1111.......", ".1111.......", "............"}));
+}
+
+// The size buttons are one group: fill, chalk line and the rollers each end
+// the others, and the pointer follows.
+TEST_F(Fill, SizeButtonsAreOneGroup) {
+    const struct { SizeTool chosen; PictureCursor cursor; } steps[] = {
+        {SizeTool::Fill, PictureCursor::Fill}, {SizeTool::ChalkLine, PictureCursor::ChalkLine},
+        {SizeTool::Fill, PictureCursor::Fill}, {SizeTool::Wide, PictureCursor::WideRoller},
+        {SizeTool::Fill, PictureCursor::Fill}, {SizeTool::Narrow, PictureCursor::NarrowRoller}};
+    for (const auto& step : steps) {
+        SetSizeTool(ws, step.chosen);
+        UpdatePictureCursor(ws);
+        EXPECT_EQ(std::tuple(CurrentSizeTool(ws), ws.Cursor), std::tuple(step.chosen, step.cursor));
+    }
+}
+
 }  // namespace
