@@ -1,7 +1,6 @@
 // The fill: one roller stroke grown from a click over the whole surface under
 // it, with the roller's colour test and running match colour.
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "paint/RollerWalk.h"
@@ -125,7 +124,6 @@ struct PaintEngine::Flood {
         for (int y = 0; y <= walk.lastY; ++y) {
             for (int x = 0; x <= walk.lastX; ++x) {
                 const int at = x + W * y;
-                const int16_t own = walk.stroke[at];
                 if (Kept(at) || Own(at)) continue;
                 const int32_t* p = walk.PlanesAt(x, y);
                 if (!walk.Matches(m, rollerlanes::Load(p), p)) continue;
