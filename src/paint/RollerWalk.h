@@ -163,8 +163,10 @@ struct PaintEngine::Walk {
         if (!touches) return false;
 
         if (!Matches(m, v, p)) return false;
+        stroke[at] = static_cast<int16_t>(strokeNumber);
+        color[at] = box;
         Pull(m, v);
-        Paint(b, at, x, y);
+        Draw(b, x, y);
         return true;
     }
 
@@ -187,6 +189,9 @@ struct PaintEngine::Walk {
     [[gnu::always_inline]] void Paint(Box& b, int at, int x, int y) const {
         stroke[at] = static_cast<int16_t>(strokeNumber);
         color[at] = box;
+        Draw(b, x, y);
+    }
+    [[gnu::always_inline]] void Draw(Box& b, int x, int y) const {
         if (onPicture) {
             Recolor(x, y);
         } else if (ws.Picture1.contains(x, y)) {
