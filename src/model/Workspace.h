@@ -12,7 +12,7 @@
 enum class PaintKind { Dry, Normal, Wet };
 
 // What the work picture's mouse pointer shows. The window maps each to a shape.
-enum class PictureCursor { Default, NoDrop, WideRoller, NarrowRoller, ChalkLine, SetReference, Pickup, Eraser };
+enum class PictureCursor { Default, NoDrop, WideRoller, NarrowRoller, ChalkLine, SetReference, Pickup, Eraser, Fill };
 
 // The one workspace of the program: the work picture and the photo, the
 // analysis planes, the paint mask, the drawing colour, the stroke counter and
@@ -92,6 +92,8 @@ struct Workspace {
     bool SetReferenceMode = false;
     bool ChalkLineMode = false;
     bool WideRoller = true;
+    // The fill size: a click paints the whole surface under it as one stroke.
+    bool FillRoller = false;
     bool IgnoreUntilMouseUp = false;
     int16_t ChalkStartX = -1;
     int16_t ChalkStartY = -1;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "imaging/HSLcolor.h"
+#include "paint/Recolor.h"
 
 namespace {
 // Box number from an index that may carry a sign; 0 when out of range.
@@ -13,15 +14,20 @@ int BoxNumber(int index) {
 }
 } // namespace
 
+DrawColor BoxDrawColor(const ColorBox& box, float refWithout) {
+    const HSLcolor::HSL paint = HSLcolor::RGBToHSL(HSLcolor::SplitColor(box.color));
+    const float ref = box.reference != 0 ? HSLcolor::RGBToHSL(HSLcolor::SplitColor(box.reference)).lum : refWithout;
+    return {paint.hue, paint.sat, paint.lum, ref};
+}
+
 void LoadDrawColor(Workspace& ws, int i) {
     i = std::abs(i);
     if (i < 1 || i > kColorBoxCount) return;
-    const ColorBox& box = ws.Boxes[i];
-    const HSLcolor::HSL paint = HSLcolor::RGBToHSL(HSLcolor::SplitColor(box.color));
-    ws.PaintHue = paint.hue;
-    ws.PaintSat = paint.sat;
-    ws.PaintLum = paint.lum;
-    if (box.reference != 0) ws.RefLum = HSLcolor::RGBToHSL(HSLcolor::SplitColor(box.reference)).lum;
+    const DrawColor c = BoxDrawColor(ws.Boxes[i], ws.RefLum);
+    ws.PaintHue = c.hue;
+    ws.PaintSat = c.sat;
+    ws.PaintLum = c.lum;
+    ws.RefLum = c.ref;
 }
 
 void SetTolerance(Workspace& ws, int n) {
@@ -37,4 +43,5 @@ void SetNewColor(Workspace& ws, int32_t rgb, int index) {
     ws.PaintSat = paint.sat;
     ws.PaintLum = paint.lum;
     ws.Boxes[i].color = rgb;
+    ws.Boxes[i].paint = {};
 }

@@ -16,4 +16,5 @@ void SetTolerance(Workspace& ws, int n);
 // Gives box |index| the paint colour `rgb` and loads that colour's hue,
 // saturation and luminance into the drawing colour, whichever box it is.
 // The reference is not touched; the name's colour follows ForeColorFor().
+// The box forgets the card paint it had: its colour came another way.
 void SetNewColor(Workspace& ws, int32_t rgb, int index);

@@ -19,7 +19,7 @@ int Whole(float v) {
 
 } // namespace
 
-void PaintEngine::MouseDown(int button, float X, float Y) {
+void PaintEngine::MouseDown(int button, float X, float Y, bool shift) {
     if (ws_.LoadingPicture || !ws_.PictureLoaded) return;
     const int x = Whole(X);
     const int y = Whole(Y);
@@ -63,15 +63,20 @@ void PaintEngine::MouseDown(int button, float X, float Y) {
         ws_.ChalkStartY = ws_.ChalkEndY = static_cast<int16_t>(y);
         return;
     }
-    BeginRollerStroke(x, y);
+    BeginRollerStroke(x, y, ws_.FillRoller, shift);
 }
 
-void PaintEngine::BeginRollerStroke(int x, int y) {
+// A fill is a roller stroke that is grown in full by its press.
+void PaintEngine::BeginRollerStroke(int x, int y, bool fill, bool similarEverywhere) {
     if (!RoomForAnotherStroke()) return;
     if (ws_.BlendEdges) RenderEdges(2);
     ++ws_.StrokeNumber;
-    for (int i = 0; i < Workspace::kPlaneCount; ++i)
-        ws_.MatchColor[static_cast<size_t>(i)] = static_cast<float>(ws_.Plane(x, y, i));
+    if (fill) {
+        StartFillMatch(x, y);
+    } else {
+        for (int i = 0; i < Workspace::kPlaneCount; ++i)
+            ws_.MatchColor[static_cast<size_t>(i)] = static_cast<float>(ws_.Plane(x, y, i));
+    }
     ws_.StrokeLeft = ws_.StrokeRight = static_cast<int16_t>(x);
     ws_.StrokeTop = ws_.StrokeBottom = static_cast<int16_t>(y);
     // The seed needs no colour test and leaves the match colour and stroke box alone.
@@ -80,7 +85,10 @@ void PaintEngine::BeginRollerStroke(int x, int y) {
         ws_.ColorPlane(x, y) = ws_.CurrentColor;
         RecolorPixel(x, y);
     }
-    RollerAt(x, y);
+    if (fill)
+        FillAt(x, y, similarEverywhere);
+    else
+        RollerAt(x, y);
     ws_.RedoEnabled = false;
     strokeOpen_ = true;
     host_.ToolStateChanged();
@@ -111,7 +119,7 @@ void PaintEngine::MouseMove(int buttons, float X, float Y) {
     } else if (buttons == kLeftButton) {
         if (ws_.ChalkLineMode)
             FollowChalkLine(x, y);
-        else
+        else if (!ws_.FillRoller)  // a fill is complete at its press
             RollerAt(x, y);
     }
 }

@@ -46,8 +46,9 @@ public:
 
     // --- The work picture's mouse handlers (X, Y as floats in pixels) ---
     // A press outside the 400 x 300 picture does nothing; moves and releases
-    // outside it are clipped wherever they would touch a pixel.
-    void MouseDown(int button, float x, float y);
+    // outside it are clipped wherever they would touch a pixel. With the fill
+    // size, a left press held with Shift paints similar colour everywhere.
+    void MouseDown(int button, float x, float y, bool shift = false);
     void MouseMove(int buttons, float x, float y);
     void MouseUp(int button, float x, float y);
 
@@ -57,6 +58,18 @@ public:
     void RollerAt(int x, int y);
     // Tries to paint one pixel with CurrentColor; true when it was painted.
     bool PaintPixel(int x, int y);
+
+    // --- Fill ---
+    // Grows the stroke begun at (x, y) with the roller's test and running
+    // match colour, nearest pixels first, with no ring limit; it does not
+    // step across a sharp one-pixel luminance step or a chalk line, and
+    // paints the few-pixel holes it encloses. similarEverywhere: instead,
+    // every pixel of the picture that passes the test against the match
+    // colour as it stands, connected or not. One refresh at the end.
+    void FillAt(int x, int y, bool similarEverywhere);
+    // The match colour a fill starts from: per plane, the median of the 3 x 3
+    // pixels around (x, y) that lie on the picture.
+    void StartFillMatch(int x, int y);
 
     // --- Rendering ---
     // Draws (x, y) of Picture1 from the drawing colour and the photo's luma.
@@ -80,6 +93,8 @@ public:
 private:
     // One roller application's working state (the match colour at hand).
     struct Walk;
+    // One fill's growth and hole search over a Walk.
+    struct Flood;
     // Drawing colours of the blend pass: an unpainted pixel toward box i, and
     // the boundary between boxes |a| and |b| (both made positive).
     void BlendOutsidePixel(int x, int y, int i);
@@ -88,7 +103,7 @@ private:
     // Press steps that hand over to the other tools.
     bool ReferenceStep(int x, int y);   // false: the press ends here
     void PickupClick(int x, int y);
-    void BeginRollerStroke(int x, int y);
+    void BeginRollerStroke(int x, int y, bool fill, bool similarEverywhere);
     void CommitChalkLine(int x, int y);
     void FollowChalkLine(int x, int y);
 
@@ -148,4 +163,11 @@ private:
 
     // Pixels that edge expansion adds, written only once the pass is over.
     std::vector<int32_t> grown_;
+
+    // The fill's working memory, kept between fills: a mark per mask cell
+    // (equal to fillMark_ once queued or taken), the pixels of the ring at
+    // hand and of the next, and one hole being looked at.
+    std::vector<uint8_t> fillMarks_;
+    uint8_t fillMark_ = 0;
+    std::vector<int32_t> fillRing_, fillNextRing_, fillHole_;
 };

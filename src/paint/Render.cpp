@@ -7,6 +7,7 @@
 #include "imaging/HSLcolor.h"
 #include "paint/DrawColor.h"
 #include "paint/PaintEngine.h"
+#include "paint/Recolor.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ HSLcolor::RGB Mix(const HSLcolor::RGB& own, const HSLcolor::RGB& other) {
 }
 
 } // namespace
+
+int32_t RecolorOf(int32_t lum, const DrawColor& c) { return ComputeRecolor(lum, c.hue, c.sat, c.lum, c.ref); }
 
 int32_t PaintEngine::BoxColor(int i) const {
     return i >= 1 && i <= kColorBoxCount ? ws_.Boxes[static_cast<size_t>(i)].color : kButtonFace;

@@ -7,6 +7,8 @@ void UpdatePictureCursor(Workspace& ws) {
         ws.Cursor = PictureCursor::NoDrop;
     else if (ws.ChalkLineMode)
         ws.Cursor = PictureCursor::ChalkLine;
+    else if (ws.FillRoller)
+        ws.Cursor = PictureCursor::Fill;
     else if (!ws.WideRoller)
         ws.Cursor = PictureCursor::NarrowRoller;
     else
@@ -56,10 +58,12 @@ void SelectWetPaint(Workspace& ws) { SelectPaint(ws, PaintKind::Wet, 5, 30); }
 
 SizeTool CurrentSizeTool(const Workspace& ws) {
     if (ws.ChalkLineMode) return SizeTool::ChalkLine;
+    if (ws.FillRoller) return SizeTool::Fill;
     return ws.WideRoller ? SizeTool::Wide : SizeTool::Narrow;
 }
 
 void SetSizeTool(Workspace& ws, SizeTool tool) {
     ws.ChalkLineMode = tool == SizeTool::ChalkLine;
+    ws.FillRoller = tool == SizeTool::Fill;
     ws.WideRoller = tool == SizeTool::Wide;
 }

@@ -5,7 +5,7 @@
 // Each changes only the workspace; the window shows the result.
 
 // The cursor for the current tool: no-drop while the selected box has no colour,
-// else chalk line, narrow roller or wide roller.
+// else chalk line, fill, narrow roller or wide roller.
 void UpdatePictureCursor(Workspace& ws);
 // Switches the pickup tool on over the selected box (ends set-reference).
 void StartPickup(Workspace& ws);
@@ -19,10 +19,10 @@ void SelectWetPaint(Workspace& ws);
 // Ends the pickup and set-reference tools.
 void EndModalTools(Workspace& ws);
 
-// The second button group: one of wide roller, narrow roller and chalk line
-// is down. Chalk line wins over the roller size it leaves behind.
-enum class SizeTool { Wide, Narrow, ChalkLine };
+// The second button group: one of wide roller, narrow roller, fill and chalk
+// line is down. Chalk line and fill win over the roller size they leave behind.
+enum class SizeTool { Wide, Narrow, ChalkLine, Fill };
 SizeTool CurrentSizeTool(const Workspace& ws);
-// Sets WideRoller and ChalkLineMode as the toolbar's size buttons do
-// (chalk line leaves a narrow roller behind). The cursor is not touched.
+// Sets WideRoller, FillRoller and ChalkLineMode as the toolbar's size buttons
+// do (chalk line and fill leave a narrow roller behind). The cursor is not touched.
 void SetSizeTool(Workspace& ws, SizeTool tool);

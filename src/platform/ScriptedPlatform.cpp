@@ -22,6 +22,7 @@ T TakeOr(std::deque<T>& queue, T fallback) {
 
 Answer ScriptedPlatform::message(QWidget*, const Message& m) {
     messages.append(m);
+    if (whileAsking) whileAsking(m);
     const Answer first = (m.buttons == Buttons::YesNo || m.buttons == Buttons::YesNoCancel) ? Answer::Yes : Answer::Ok;
     return TakeOr(answers, first);
 }

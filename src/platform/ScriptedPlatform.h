@@ -51,6 +51,9 @@ public:
     std::deque<std::function<int(QDialog&)>> dialogs;
     // Unscripted, the brightness and contrast form is cancelled untouched.
     std::deque<BrightnessScript> brightnessScripts;
+    // Called by message before it answers, e.g. to run the event loop as a
+    // real modal box would while it waits.
+    std::function<void(const Message&)> whileAsking;
     // Called by choosePrinter before it answers, e.g. to print to a PDF file.
     std::function<void(QPrinter&)> preparePrinter;
 

@@ -166,6 +166,24 @@ const std::vector<HelpTopic> kTopics = {
          "Note: The actual colors displayed and printed may vary due to",
          "hardware and software differences.",
      }},
+    // The view's features, which no tip above names.
+    {"ViewCompareOpenWithMenuItem",
+     "View, compare and open with",
+     "View, compare and open with",
+     {
+         "Zoom: the View menu shows the picture at 1x, 2x or 3x (Ctrl+1 to Ctrl+3).",
+         "Zoom to Fit lets you size the window; the picture fills it.",
+         "",
+         "Before and after: hold down the B key, or the middle mouse button",
+         "over the picture, to see the photo without paint; let go to see",
+         "the paint again.  View > Show Photo keeps the photo shown.",
+         "Compare splits the picture: the photo left of the divider, the paint",
+         "right of it.  Drag the divider to move it.",
+         "",
+         "Drag a JPG, BMP or GIF file from the file manager onto the window",
+         "to open it.  \"Open with Tint-Rolla\" in the file manager opens the",
+         "photo in the window that is already open.",
+     }},
 };
 } // namespace
 

@@ -4,8 +4,9 @@
 #include <string_view>
 #include <vector>
 
-// The fourteen short help topics of the Help menu's "&Tips" sub-menu. Each is
-// a menu item (control name and caption) and a message box (title and text).
+// The short help topics of the Help menu's "&Tips" sub-menu: fourteen tips on
+// painting, then one on viewing and opening. Each is a menu item (control name
+// and caption) and a message box (title and text).
 struct HelpTopic {
     std::string_view control;   // menu item's control name
     std::string_view caption;   // menu caption (no accelerator)

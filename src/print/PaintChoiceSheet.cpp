@@ -58,10 +58,33 @@ void PrintHeadings(PrintPosition& at, std::vector<SheetText>& out) {
     at.endLine();
 }
 
+// `text` without its last UTF-8 character.
+std::string DropLast(std::string text) {
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+    if (!text.empty()) text.pop_back();
+    return text;
+}
+
+std::string Joined(const std::string& name, const std::string& code) {
+    if (name.empty()) return code;
+    if (code.empty()) return name;
+    return name + " (" + code + ")";
+}
+
 // Where the writing line of a row started at `y` ends up.
 double RowBottom(double y, const SheetFont& font) { return y + 200.0 + font.lineHeight - 50.0 + kSwatchHeight; }
 
 } // namespace
+
+std::string PaintChoiceText(const CardPaint& paint, double width, const SheetFont& font) {
+    auto fits = [&](const std::string& t) { return !font.textWidth || font.textWidth(t) <= width; };
+    std::string name = paint.name, code = paint.code;
+    if (fits(Joined(name, code))) return Joined(name, code);
+    while (!name.empty() && !fits(Joined(name + "...", code))) name = DropLast(name);
+    if (!name.empty()) return Joined(name + "...", code);
+    while (!code.empty() && !fits(code + "...")) code = DropLast(code);
+    return code.empty() ? std::string() : code + "...";
+}
 
 std::string SheetPictureName(const std::string& currentPicturePath) {
     return store::FileNameOf(store::StripExtension(currentPicturePath));
@@ -124,6 +147,8 @@ PaintChoiceSheet LayoutPaintChoiceSheet(const SheetContent& content, const Sheet
         at.y -= 50.0;
         row.swatch = {at.x, at.y, at.x + kSwatchWidth, at.y + kSwatchHeight};
         row.writingLine = {kWritingLineLeft, row.swatch.bottom, kWritingLineRight, row.swatch.bottom};
+        row.paint = {at.page, kWritingLineLeft + kPaintInset, row.swatch.bottom - kPaintAboveLine - font.lineHeight,
+                     PaintChoiceText(box.paint, kWritingLineRight - kWritingLineLeft - 2.0 * kPaintInset, font)};
         at.x = kWritingLineRight;
         at.y = row.swatch.bottom;
         sheet.rows.push_back(row);

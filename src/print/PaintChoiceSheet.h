@@ -18,6 +18,10 @@ inline constexpr double kSwatchWidth = 2000.0;
 inline constexpr double kSwatchHeight = 400.0;
 inline constexpr double kWritingLineLeft = 5350.0;
 inline constexpr double kWritingLineRight = 10100.0;
+// A card paint's name and code stand on the writing line, this far in from
+// either end and this far above it.
+inline constexpr double kPaintInset = 60.0;
+inline constexpr double kPaintAboveLine = 20.0;
 // Text columns of the title line and the list.
 inline constexpr int kDateColumn = 75;
 inline constexpr int kItemColumn = 31;
@@ -59,7 +63,9 @@ struct SheetLine {
 };
 
 // One colour box in use: its swatch (black outline, filled with the paint
-// colour), its name, and the line the user writes the chosen paint on.
+// colour), its name, and the line the user writes the chosen paint on. A
+// colour from a colour card has its paint's name and code printed on that
+// line already; `paint` has no text otherwise.
 struct SheetRow {
     int box = 0;
     int page = 0;
@@ -67,6 +73,7 @@ struct SheetRow {
     SheetText name;
     SheetRect swatch;
     SheetLine writingLine;
+    SheetText paint;
 };
 
 struct PaintChoiceSheet {
@@ -88,6 +95,11 @@ struct SheetContent {
     float maxX = 399.0f;
     float maxY = 299.0f;
 };
+
+// A card paint as the writing line shows it: "Natural White (SW 7008)", or
+// the name or the code alone when the other is missing. When wider than
+// `width` the name is shortened with "..." first, then the code.
+std::string PaintChoiceText(const CardPaint& paint, double width, const SheetFont& font);
 
 // The picture's name as the sheet prints it: no folder, no extension.
 std::string SheetPictureName(const std::string& currentPicturePath);

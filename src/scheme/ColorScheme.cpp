@@ -14,6 +14,12 @@ int BoxNumber(int index) {
 }
 } // namespace
 
+void SetCardColor(Workspace& ws, int32_t rgb, const CardPaint& paint, int index) {
+    SetNewColor(ws, rgb, index);
+    const int i = BoxNumber(index);
+    if (i != 0) ws.Boxes[i].paint = paint;
+}
+
 void SelectBox(Workspace& ws, int i) {
     i = BoxNumber(i);
     if (i == 0) return;
@@ -27,6 +33,7 @@ void ClearAllColors(Workspace& ws) {
     for (int i = 1; i <= kColorBoxCount; ++i) {
         ws.Boxes[i].color = kButtonFace;
         ws.Boxes[i].reference = 0;
+        ws.Boxes[i].paint = {};
     }
 }
 
@@ -39,7 +46,7 @@ bool LoadScheme(Workspace& ws, const std::vector<uint8_t>& bytes, std::string& p
     for (int i = 1; i <= kColorBoxCount; ++i) {
         ws.Boxes[i].name = decoded.boxes[i].name;
         ws.Boxes[i].reference = decoded.boxes[i].reference;
-        SetNewColor(ws, decoded.boxes[i].color, i);
+        SetCardColor(ws, decoded.boxes[i].color, decoded.boxes[i].paint, i);
     }
     return true;
 }

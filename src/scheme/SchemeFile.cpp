@@ -55,6 +55,7 @@ std::vector<uint8_t> Encode(const ColorBoxes& boxes) {
         PutInt32(out, boxes[i].color);
         PutInt32(out, boxes[i].reference);
     }
+    EncodeTrailer(boxes, out);
     return out;
 }
 
@@ -85,6 +86,7 @@ Decoded Decode(const uint8_t* data, size_t size) {
             return Fail("The reference of " + Box(i) + " is not a colour value (" + std::to_string(reference) + ").");
         result.boxes[i] = ColorBox{FromWindows1252(name), color, reference};
     }
+    DecodeTrailer(data + pos, size - pos, result.boxes);
     result.ok = true;
     return result;
 }

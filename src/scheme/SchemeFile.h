@@ -10,20 +10,32 @@
 // first. Each record, little-endian:
 //   int16 name length n, n name bytes (Windows-1252), int32 colour, int32 reference
 // A colour is red + 256 green + 65536 blue, or kButtonFace for "no colour";
-// a reference of 0 means none. Bytes after the twelfth record are ignored.
+// a reference of 0 means none. Readers that know only the records ignore the
+// bytes after the twelfth; this program keeps the card paints of its boxes
+// there, in a trailer written only when a box has one:
+//   "TRPN", uint8 version (1), uint32 length of what follows, uint8 count,
+//   then per box with a card paint: uint8 box, int32 colour, and three
+//   strings (uint16 length, UTF-8 bytes): paint name, code, card name.
+// The trailer is read only when it is whole and sound, and a paint only when
+// its colour is still the box's colour; otherwise the boxes read as without.
 namespace SchemeFile {
 
 inline constexpr int kMaxNameBytes = 32767;
-// The most a reader ever needs: twelve records with the longest names.
-inline constexpr size_t kMaxSchemeBytes = static_cast<size_t>(kColorBoxCount) * (10 + kMaxNameBytes);
+inline constexpr size_t kMaxPaintTextBytes = 1024;
+inline constexpr uint8_t kTrailerVersion = 1;
+inline constexpr size_t kMaxTrailerBytes = 10 + static_cast<size_t>(kColorBoxCount) * (5 + 3 * (2 + kMaxPaintTextBytes));
+// The most a reader ever needs: twelve records with the longest names and
+// the trailer.
+inline constexpr size_t kMaxSchemeBytes = static_cast<size_t>(kColorBoxCount) * (10 + kMaxNameBytes) + kMaxTrailerBytes;
 
 // The scheme that belongs to `path`: the last extension of the file name
 // (never of a folder) is dropped and ".csc" added. Separators are "/".
 //   "/p/garden.bmp" -> "/p/garden.csc", "/p/garden" -> "/p/garden.csc"
 std::string SchemePath(const std::string& path);
 
-// Boxes 1 to 12 as file bytes. Names longer than the length field can hold
-// are cut.
+// Boxes 1 to 12 as file bytes, then the trailer when a coloured box has a
+// card paint. Names longer than the length field can hold are cut, paint
+// texts at kMaxPaintTextBytes.
 std::vector<uint8_t> Encode(const ColorBoxes& boxes);
 
 struct Decoded {
@@ -34,9 +46,15 @@ struct Decoded {
 
 // Reads twelve records and checks each: a file that ends early, a name length
 // that is negative or runs past the end, or a colour that is neither a colour
-// value nor "no colour" makes the whole file fail.
+// value nor "no colour" makes the whole file fail. A trailer that is cut
+// short, damaged or of a later version is ignored.
 Decoded Decode(const uint8_t* data, size_t size);
 inline Decoded Decode(const std::vector<uint8_t>& bytes) { return Decode(bytes.data(), bytes.size()); }
+
+// The trailer alone: appended to `out` when a box has a card paint, and
+// laid over `boxes` from the bytes after the twelfth record.
+void EncodeTrailer(const ColorBoxes& boxes, std::vector<uint8_t>& out);
+void DecodeTrailer(const uint8_t* data, size_t size, ColorBoxes& boxes);
 
 // Name text: UTF-8 inside the program, Windows-1252 in the file. A character
 // (or byte) with no counterpart becomes "?".

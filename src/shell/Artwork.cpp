@@ -21,7 +21,7 @@ struct CursorArt {
 
 // Hot spots where each tool touches the picture: the middle of the roller's
 // top edge, the chalk's point, the centre of the reference sight, the left
-// corner of the eraser's rubber end, the dropper's tip.
+// corner of the eraser's rubber end, the dropper's tip, the fill's pool.
 CursorArt CursorArtFor(PictureCursor cursor) {
     switch (cursor) {
     case PictureCursor::WideRoller: return {"WideRollerIcon", QPoint(13, 2)};
@@ -30,6 +30,7 @@ CursorArt CursorArtFor(PictureCursor cursor) {
     case PictureCursor::SetReference: return {"SetReferenceColorIcon", QPoint(15, 15)};
     case PictureCursor::Eraser: return {"EraserIcon", QPoint(3, 20)};
     case PictureCursor::Pickup: return {"PickupColorIcon", QPoint(2, 29)};
+    case PictureCursor::Fill: return {"FillIcon", QPoint(6, 28)};
     case PictureCursor::Default:
     case PictureCursor::NoDrop: break;
     }

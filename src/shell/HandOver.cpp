@@ -3,6 +3,10 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QUrl>
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -11,8 +15,31 @@ constexpr int kAnswerMs = 5000;  // the open program may be decoding a large pho
 constexpr qint64 kMostBytes = 64 * 1024;  // a path, with room to spare
 } // namespace
 
+namespace {
+// A folder only this user can enter: made 0700 where missing; refused when
+// it is a link, someone else's, or open to others.
+bool PrivateFolder(const QString& path) {
+    const QByteArray local = QFile::encodeName(path);
+    if (::mkdir(local.constData(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat st {};
+    return ::lstat(local.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 077) == 0;
+}
+} // namespace
+
 QString HandOver::DefaultName() {
-    return QStringLiteral("au.com.moonfield.tintrolla-%1").arg(::getuid());
+    // One per login session and display: a copy started on another display,
+    // or by another user, never hands its photo to a window it cannot see.
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty()) display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty()) display = QStringLiteral("none");
+    display.replace('/', '_');
+    const QString leaf = QStringLiteral("au.com.moonfield.tintrolla-") + display;
+    // The session's own folder where the desktop gives one; else one of ours.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && PrivateFolder(runtime)) return runtime + '/' + leaf;
+    const QString folder = QDir::tempPath() + QStringLiteral("/tintrolla-%1").arg(::getuid());
+    return PrivateFolder(folder) ? folder + '/' + leaf : QString();
 }
 
 HandOver::HandOver(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {
@@ -30,13 +57,18 @@ HandOver::HandOver(QObject* parent) : QObject(parent), server_(new QLocalServer(
                 const QString path = QUrl::fromEncoded(socket->readLine().chopped(1)).toLocalFile();
                 socket->write("ok\n");
                 socket->disconnectFromServer();
-                if (!path.isEmpty()) emit pictureHanded(path);
+                // Told once this handler has returned: the window may ask about
+                // unsaved work, and a question's event loop can end the socket
+                // under a handler still running.
+                if (!path.isEmpty())
+                    QMetaObject::invokeMethod(this, [this, path] { emit pictureHanded(path); }, Qt::QueuedConnection);
             });
         }
     });
 }
 
 bool HandOver::listen(const QString& name) {
+    if (name.isEmpty()) return false;  // no private place: no hand-over
     // Someone answering there is a program open already (listening would
     // take the name from it); a socket nobody answers is what a program that
     // died left behind.
@@ -48,6 +80,7 @@ bool HandOver::listen(const QString& name) {
 }
 
 bool HandOver::handTo(const QString& name, const QString& path) {
+    if (name.isEmpty()) return false;
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(kWaitMs)) return false;

@@ -10,7 +10,10 @@ class QLocalServer;
 class HandOver : public QObject {
     Q_OBJECT
 public:
-    // The name the running program listens under; one per user.
+    // Where the running program listens: in the login session's private
+    // folder ($XDG_RUNTIME_DIR), or else in a 0700 folder of the user's own
+    // in the temporary folder, with the display in its name. Empty when no
+    // such folder can be had: each start then opens its own window.
     static QString DefaultName();
 
     explicit HandOver(QObject* parent = nullptr);
@@ -18,7 +21,8 @@ public:
     // program listens there already.
     bool listen(const QString& name);
     // Hands `path` to the program listening under `name`; false when none
-    // took it (no program open, or it did not answer in time).
+    // took it (no program open, or it did not answer in time), and the
+    // caller opens its own window.
     static bool handTo(const QString& name, const QString& path);
 
 signals:

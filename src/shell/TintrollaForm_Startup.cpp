@@ -86,7 +86,16 @@ void TintrollaForm::openHandedWhenFree() {
         QTimer::singleShot(250, this, &TintrollaForm::openHandedWhenFree);
         return;
     }
-    gate_.run(QStringLiteral("Open"), CommandGate::Effect::Changes, [this] { loader_->OpenStartupPicture(); });
+    gate_.run(QStringLiteral("Open"), CommandGate::Effect::Changes, [this] {
+        // A photo nobody clicked here may be turned away: Cancel (or a save
+        // that failed or was called off) keeps the work and drops the photo.
+        if (!saver_->MayDropWork()) {
+            loader_->setStartupPicture(QString());
+            return;
+        }
+        workspace().PictureModified = false;   // answered: the request asks nothing more
+        loader_->OpenStartupPicture();
+    });
 }
 
 void TintrollaForm::endPickupAndSetReference() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "imaging/HSLcolor.h"
+#include "imaging/Luma.h"
 #include "imaging/Nearest.h"
 
 namespace store {
@@ -28,9 +29,9 @@ struct AnalysisTables {
         for (int s = 0; s <= 2 * 255; ++s) mean2[static_cast<size_t>(s)] = nearest::Int(s / 2.0);
         for (int v = 0; v < 256; ++v) {
             const auto i = static_cast<size_t>(v);
-            lumaGreen[i] = v * 0.5882;
-            lumaRed[i] = v * 0.298;
-            lumaBlue[i] = v * 0.1098;
+            lumaGreen[i] = v * imaging::kLumaGreen;
+            lumaRed[i] = v * imaging::kLumaRed;
+            lumaBlue[i] = v * imaging::kLumaBlue;
             waveHue[i] = WaveOfHue(v);
             waveLum[i] = WaveFactor(v);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace store {
@@ -122,6 +123,51 @@ Picture ResampleArea(const PixelBuffer& source, double x0, double y0, double w, 
             out.setPixel(i, j, byte(c[0]) + 256 * byte(c[1]) + 65536 * byte(c[2]));
         }
     }
+    return out;
+}
+
+PictureSize MasterSize(int width, int height, int longest) {
+    const int longer = std::max(width, height);
+    if (width <= 0 || height <= 0 || longer <= longest) return {std::max(width, 0), std::max(height, 0)};
+    const double k = static_cast<double>(longest) / longer;
+    auto side = [k](int n) { return std::max(static_cast<int>(std::nearbyint(n * k)), 1); };
+    return {side(width), side(height)};
+}
+
+Picture FitMaster(const PixelBuffer& decoded, int fullWidth, int fullHeight, bool autoCrop,
+                  const std::function<bool()>& yieldAndContinue) {
+    if (decoded.width <= 0 || decoded.height <= 0 || fullWidth <= 0 || fullHeight <= 0) return {};
+    const SourceRect r = FitSource(fullWidth, fullHeight, 400, 300, autoCrop);
+    const double sx = static_cast<double>(decoded.width) / fullWidth;
+    const double sy = static_cast<double>(decoded.height) / fullHeight;
+    const double x0 = r.x * sx, y0 = r.y * sy, w = r.width * sx, h = r.height * sy;
+    const PictureSize size = MasterSize(static_cast<int>(std::nearbyint(w)), static_cast<int>(std::nearbyint(h)));
+    if (size.width <= 0 || size.height <= 0) return {};
+    Picture out(size.width, size.height);
+    // Band by band, each band the same source strip a whole pass would
+    // read, so the load can breathe (and be abandoned) in between.
+    constexpr int kBand = 128;
+    const double step = h / size.height;
+    for (int j0 = 0; j0 < size.height; j0 += kBand) {
+        if (yieldAndContinue && !yieldAndContinue()) return {};
+        const int rows = std::min(kBand, size.height - j0);
+        const Picture band = ResampleArea(decoded, x0, y0 + j0 * step, w, rows * step, size.width, rows);
+        std::copy(band.data(), band.data() + static_cast<size_t>(size.width) * rows,
+                  out.data() + static_cast<size_t>(size.width) * j0);
+    }
+    return out;
+}
+
+Picture ScalePicture(const Picture& picture, int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    // Colour values hold red in the low byte, where the resampler's words
+    // hold blue: each channel is averaged on its own, and red and blue are
+    // swapped back afterwards.
+    const PixelBuffer buffer{reinterpret_cast<const uint32_t*>(picture.data()), picture.width(), picture.height(),
+                             picture.width()};
+    Picture out = ResampleArea(buffer, 0, 0, picture.width(), picture.height(), width, height);
+    for (int32_t& v : std::span(out.data(), static_cast<size_t>(width) * height))
+        v = (v & 0x00FF00) | ((v >> 16) & 0xFF) | ((v & 0xFF) << 16);
     return out;
 }
 

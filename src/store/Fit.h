@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "model/Picture.h"
 
@@ -37,5 +38,32 @@ struct PixelBuffer {
 // source area it covers, partly covered source pixels weighted by the part
 // covered. The result holds colour values (red + 256 green + 65536 blue).
 Picture ResampleArea(const PixelBuffer& source, double x0, double y0, double w, double h, int dw, int dh);
+
+// The longest side a master photo keeps (12 MP at 4:3).
+inline constexpr int kMasterLongest = 4000;
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PictureSize&) const = default;
+};
+
+// The size a cut of width x height pixels keeps as the master: its own, or
+// scaled down to `longest` on its longer side keeping its shape (each side
+// to the nearest pixel, at least 1).
+PictureSize MasterSize(int width, int height, int longest = kMasterLongest);
+
+// The master of a photo: the same cut as the work picture's (FitSource on
+// the photo's full size, fullWidth x fullHeight, into 400 x 300), area
+// averaged to MasterSize of that cut as `decoded` holds it. `decoded` may be
+// the photo at a reduced scale; the master then keeps the pixels it has.
+// `yieldAndContinue` runs between bands of rows; when it returns false the
+// fit stops and gives an empty picture.
+Picture FitMaster(const PixelBuffer& decoded, int fullWidth, int fullHeight, bool autoCrop,
+                  const std::function<bool()>& yieldAndContinue = {});
+
+// A picture scaled to width x height by area averaging (a master to the size
+// a view shows it).
+Picture ScalePicture(const Picture& picture, int width, int height);
 
 } // namespace store

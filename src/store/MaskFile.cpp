@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sys/stat.h>
 
 #include "store/Paths.h"
 
@@ -25,6 +26,18 @@ bool ColorPlaneIsValid(const std::vector<int16_t>& mask) {
     return true;
 }
 
+// What a save writes on the stroke plane: stroke numbers of either sign
+// within the counter's range, and only where the colour plane names the box
+// the stroke painted with. A stray text file breaks both.
+bool StrokePlaneIsValid(const std::vector<int16_t>& mask) {
+    for (size_t i = 0; i < static_cast<size_t>(Workspace::kMaskPlane); ++i) {
+        const int16_t s = mask[i];
+        if (s == 0) continue;
+        if (s < -Workspace::kMaxStrokeNumber || mask[i + Workspace::kMaskPlane] == 0) return false;
+    }
+    return true;
+}
+
 std::string MaskPathFor(const std::string& path) { return StripExtension(path) + ".msk"; }
 } // namespace
 
@@ -41,10 +54,17 @@ Bytes EncodePaintMask(const std::vector<int16_t>& mask) {
 
 MaskRead ReadPaintMask(Workspace& ws, const std::string& path) {
     Bytes bytes;
-    if (!ReadFileHead(MaskPathFor(path), kMaskFileSize, bytes)) return MaskRead::Missing;
+    // There but not a plain file one can read (a FIFO, a device, a folder):
+    // as damaged as a file of the wrong values, and refused at once.
+    struct stat st {};
+    if (::stat(MaskPathFor(path).c_str(), &st) != 0) return MaskRead::Missing;
+    if (!ReadFileHead(MaskPathFor(path), kMaskFileSize, bytes)) {
+        ws.ClearMask();
+        return MaskRead::Broken;
+    }
     std::vector<int16_t> mask(ws.PaintMask.size(), 0);
     DecodePaintMask(bytes, mask);
-    if (!ColorPlaneIsValid(mask)) {
+    if (!ColorPlaneIsValid(mask) || !StrokePlaneIsValid(mask)) {
         ws.ClearMask();
         return MaskRead::Broken;
     }

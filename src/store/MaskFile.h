@@ -15,9 +15,10 @@ Bytes EncodePaintMask(const std::vector<int16_t>& mask);
 
 enum class MaskRead { Loaded, Missing, Broken };
 
-// Reads StripExtension(path) & ".msk" into ws.PaintMask. A missing or
-// unreadable file leaves the mask as it is; a file whose colour plane names
-// no box leaves the mask cleared and reports Broken.
+// Reads StripExtension(path) & ".msk" into ws.PaintMask. A missing file
+// leaves the mask as it is; one that cannot be read or that no save writes (a
+// colour plane naming no box, a stroke without its box, not a plain file)
+// leaves the mask cleared and reports Broken.
 MaskRead ReadPaintMask(Workspace& ws, const std::string& path);
 
 } // namespace store

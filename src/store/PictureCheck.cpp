@@ -7,6 +7,9 @@
 namespace store {
 
 namespace {
+const char* const kTooManyScans =
+    "The picture is stored in more passes (scans) than any camera or program writes; it is refused, as "
+    "decoding it could take minutes.";
 const char* const kTruncated = "The picture file is incomplete (it ends before its picture data does).";
 
 uint32_t Le16(std::span<const uint8_t> b, size_t at) { return b[at] | (b[at + 1] << 8); }
@@ -48,7 +51,9 @@ JpegWalk WalkJpeg(std::span<const uint8_t> b) {
         }
         i += length;
         if (marker == 0xDA) {
-            ++walk.scans;
+            // More scans than any encoder writes cost time without end; the
+            // walk need go no further.
+            if (++walk.scans > kMaxJpegScans) return walk;
             // Scan data: stop at a marker that is neither stuffing nor a restart.
             // Only 0xFF bytes can start one, and they are rare in coded data.
             while (i + 1 < b.size()) {
@@ -63,8 +68,6 @@ JpegWalk WalkJpeg(std::span<const uint8_t> b) {
     }
     return walk;
 }
-
-bool JpegComplete(std::span<const uint8_t> b) { return WalkJpeg(b).complete; }
 
 // `b` holds at least the headers; `total` is the length of the whole file.
 bool BmpComplete(std::span<const uint8_t> b, uint64_t total) {
@@ -87,8 +90,11 @@ bool BmpComplete(std::span<const uint8_t> b, uint64_t total) {
     if (compression != 0 && compression != 3) return offset <= total;  // RLE: length unknown
     if (height < 0) height = -height;
     if (width < 0 || bits == 0) return false;
-    const int64_t stride = ((width * bits + 31) / 32) * 4;
-    return static_cast<uint64_t>(offset) + static_cast<uint64_t>(stride * height) <= total;
+    // Up to 2^31 x 2^16 bits a row and 2^31 rows: their product would not
+    // fit even 64 bits, so the rows are counted against the room instead.
+    const uint64_t stride = ((static_cast<uint64_t>(width) * bits + 31) / 32) * 4;
+    if (offset > total) return false;
+    return height == 0 || stride <= (total - offset) / static_cast<uint64_t>(height);
 }
 
 // Walks the GIF blocks up to the trailer.
@@ -133,12 +139,15 @@ bool GifComplete(std::span<const uint8_t> b) {
 std::string CheckComplete(std::span<const uint8_t> b) {
     // The kind is told by the first bytes, whatever the file's name says.
     bool complete = true;
-    if (b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF)
-        complete = JpegComplete(b);
-    else if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M')
+    if (b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) {
+        const JpegWalk walk = WalkJpeg(b);
+        if (walk.scans > kMaxJpegScans) return kTooManyScans;
+        complete = walk.complete;
+    } else if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M') {
         complete = BmpComplete(b, b.size());
-    else if (b.size() >= 6 && b[0] == 'G' && b[1] == 'I' && b[2] == 'F')
+    } else if (b.size() >= 6 && b[0] == 'G' && b[1] == 'I' && b[2] == 'F') {
         complete = GifComplete(b);
+    }
     return complete ? std::string() : std::string(kTruncated);
 }
 
@@ -178,6 +187,7 @@ std::string CheckJpeg(std::span<const uint8_t> b, uint64_t& wholeImageBytes) {
     wholeImageBytes = 0;
     if (b.size() < 3 || b[0] != 0xFF || b[1] != 0xD8 || b[2] != 0xFF) return CheckComplete(b);
     const JpegWalk walk = WalkJpeg(b);
+    if (walk.scans > kMaxJpegScans) return kTooManyScans;
     wholeImageBytes = WholeImageBytes(b, walk);
     return walk.complete ? std::string() : std::string(kTruncated);
 }

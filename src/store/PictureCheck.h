@@ -12,7 +12,10 @@ namespace store {
 // Kinds it does not know are left to the decoder.
 std::string CheckComplete(std::span<const uint8_t> file);
 
-// CheckComplete for a JPEG, with the memory its decoder holds for the whole
+// libjpeg-turbo's own default limit: no camera or encoder writes more scans.
+inline constexpr int kMaxJpegScans = 500;
+
+// CheckComplete for a JPEG, refusing one of more than kMaxJpegScans scans, with the memory its decoder holds for the whole
 // picture at once, whatever the output scale: the coefficients of every
 // block, for a progressive or multi-scan file; 0 for a single-scan
 // sequential file, decoded row by row. One walk through the data gives both.

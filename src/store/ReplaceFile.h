@@ -5,11 +5,34 @@
 
 #include "store/SafeFile.h"
 
-// Exported pictures replace a file of the same name without asking, but never
-// lose it: the new file is written complete beside the target, takes over the
-// old file's permission bits (and, when asked, its access and modification
-// times) and only then is renamed over it. A read-only target is refused.
+// The one way the program replaces a file: the new content is written
+// complete to a new file beside the target, flushed, and only then renamed
+// over it, so a failure or a crash leaves the old file whole. Work saves
+// stage their four files here and commit them as a set (SaveSet.h); exports
+// and colour schemes replace one file at once. A replaced file keeps its
+// permission bits; a read-only one is refused.
 namespace store {
+
+// A temporary file holding the complete new content of `target`.
+struct StagedFile {
+    std::string temp;
+    std::string target;
+};
+
+// The name a temporary beside `target` is made under: ".~NAME.XXXXXX" in its
+// folder, six random letters or digits at the end. A NAME too long for that
+// to fit the file system's 255 bytes is shortened to its start, a hash of the
+// whole and its extension (TempStem).
+std::string TempNameBeside(const std::string& target);
+// NAME as it stands in such names: itself, or shortened to 246 bytes.
+std::string TempStem(const std::string& name);
+
+// Writes `bytes` to a new temporary beside `target` with permissions `mode`,
+// flushed to the disk. On failure nothing is left behind and `error` says why.
+bool StageFile(const std::string& target, const Bytes& bytes, StagedFile& staged, std::string& error,
+               mode_t mode = 0644);
+// Removes a staged file that will not be committed.
+void DiscardStaged(StagedFile& staged);
 
 // The file a write is about to replace.
 struct ReplacedFile {
@@ -22,9 +45,6 @@ struct ReplacedFile {
 // Looks at the target. False (with `error`) when it exists but must not be
 // replaced: read-only (no write bit, or not writable by us), or not a plain file.
 bool InspectTarget(const std::string& target, ReplacedFile& old, std::string& error);
-
-// A name for a new file in the target's folder, unlikely to be taken.
-std::string TempNameBeside(const std::string& target);
 
 // Creates `path` (it must not exist yet) with the system's usual permissions,
 // writes every byte, flushes it to disk and closes it. On failure the file is

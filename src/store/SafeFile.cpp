@@ -1,13 +1,10 @@
 #include "store/SafeFile.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include "store/Paths.h"
+#include "store/RegularFile.h"
 
 namespace store {
 
@@ -27,62 +24,9 @@ int WriteAllAndSync(int fd, const void* data, size_t size) {
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-bool StageFile(const std::string& target, const Bytes& bytes, StagedFile& staged, std::string& error) {
-    std::string folder = FolderOf(target);
-    if (folder.empty()) folder = "./";
-    std::string pattern = folder + ".~" + FileNameOf(target) + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) {
-        error = DescribeError("Unable to write", target, errno);
-        return false;
-    }
-    const std::string temp(name.data());
-    ::fchmod(fd, 0644);
-    // A short write (disk full, size limit) leaves the target alone.
-    int err = WriteAllAndSync(fd, bytes.data(), bytes.size());
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err != 0) {
-        error = DescribeError("Unable to write", target, err);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    staged.temp = temp;
-    staged.target = target;
-    return true;
-}
-
-void DiscardStaged(StagedFile& staged) {
-    if (!staged.temp.empty()) ::unlink(staged.temp.c_str());
-    staged.temp.clear();
-}
-
 bool ReadFileHead(const std::string& path, size_t limit, Bytes& bytes) {
-    bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    bytes.resize(limit);
-    size_t done = 0;
-    while (done < limit) {
-        const ssize_t n = ::read(fd, bytes.data() + done, limit - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            bytes.clear();
-            return false;
-        }
-        if (n == 0) break;
-        done += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(done);
-    return true;
+    std::string ignored;
+    return ReadRegularFile(path, limit, bytes, ignored);
 }
 
 } // namespace store

@@ -45,20 +45,11 @@ struct Entry {
     std::string target, temp, backup;  // full paths; backup empty when there was no old file
 };
 
-std::string RandomTag() {
-    static std::mt19937 generator{std::random_device{}()};
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::string tag(6, 'A');
-    for (char& c : tag) c = letters[generator() % (sizeof letters - 1)];
-    return tag;
-}
-
 // Keeps the old target under a temporary name: a second link to the same
 // file where the folder allows it, a copy otherwise.
 bool KeepOldFile(const std::string& target, std::string& backup, std::string& error) {
-    const std::string stem = FolderFor(target) + ".~" + FileNameOf(target) + ".";
     for (int tries = 0; tries < 100; ++tries) {
-        backup = stem + RandomTag();
+        backup = TempNameBeside(target);
         if (::link(target.c_str(), backup.c_str()) == 0) return true;
         if (errno != EEXIST) break;
     }
@@ -111,9 +102,7 @@ bool PlainName(const std::string& name) {
 // temporaries are accepted, so a stray marker can remove nothing else.
 bool DecodeMarker(const std::string& marker, const std::string& text, std::vector<Entry>& entries) {
     const std::string folder = FolderFor(marker);
-    const std::string name = FileNameOf(marker);
-    if (name.size() <= 2 + sizeof kMarkerEnd - 1) return false;
-    const std::string work = name.substr(2, name.size() - 2 - (sizeof kMarkerEnd - 1));
+    std::string work;  // the work's name, from its first line; the marker must be its own
     size_t pos = text.find('\n');
     if (pos == std::string::npos || text.substr(0, pos) != kMarkerHeading) return false;
     entries.clear();
@@ -125,6 +114,10 @@ bool DecodeMarker(const std::string& marker, const std::string& text, std::vecto
         const size_t t2 = t1 == std::string::npos ? t1 : line.find('\t', t1 + 1);
         if (t2 == std::string::npos) return false;
         const std::string target = line.substr(0, t1), temp = line.substr(t1 + 1, t2 - t1 - 1), backup = line.substr(t2 + 1);
+        if (work.empty()) {
+            work = StripExtension(target);
+            if (work.empty() || !PlainName(target) || FileNameOf(SaveSetMarker(folder + work)) != FileNameOf(marker)) return false;
+        }
         const bool targetOk = target == work + ".bmp" || target == work + ".bmo" || target == work + ".msk" || target == work + ".csc";
         if (!targetOk || !PlainName(temp) || !IsOwnTemporary(temp) || (backup != "-" && (!PlainName(backup) || !IsOwnTemporary(backup))))
             return false;
@@ -187,10 +180,16 @@ bool IsSaveSetMarker(const std::string& name) {
            name.compare(name.size() - (sizeof kMarkerEnd - 1), std::string::npos, kMarkerEnd) == 0;
 }
 
-std::string SaveSetMarker(const std::string& base) { return FolderFor(base) + ".~" + FileNameOf(base) + kMarkerEnd; }
+std::string SaveSetMarker(const std::string& base) {
+    const std::string name = FolderOf(base).empty() ? base : FileNameOf(base);
+    return FolderFor(base) + ".~" + TempStem(name + kMarkerEnd);
+}
 
 bool CommitFileSet(std::vector<StagedFile>& files, const std::string& marker, std::string& error) {
     const std::string folder = FolderFor(marker);
+    // Another save of this work (or a delete) finishes first: two sets
+    // committed at once would end as a mix of both.
+    const WorkLock work(files.empty() ? marker : StripExtension(files.front().target));
     std::vector<Entry> entries;
     auto giveUp = [&] {
         for (const Entry& e : entries)

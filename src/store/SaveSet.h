@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "store/SafeFile.h"
+#include "store/ReplaceFile.h"
 
 // The four files of a work change together or not at all. Before the first
 // rename the old files are kept under temporary names (hard links, or copies
@@ -19,7 +19,8 @@ namespace store {
 // why; the staged files are gone either way.
 bool CommitFileSet(std::vector<StagedFile>& files, const std::string& marker, std::string& error);
 
-// The marker of the work with base path B: FolderOf(B) & ".~" & FileNameOf(B) & ".save-set".
+// The marker of the work with base path B: FolderOf(B) & ".~" & NAME, where
+// NAME is FileNameOf(B) & ".save-set" as TempStem gives it (shortened when long).
 std::string SaveSetMarker(const std::string& base);
 
 // Puts back the old files of a save that was cut off, when `marker` is left
@@ -29,6 +30,27 @@ std::string SaveSetMarker(const std::string& base);
 bool RecoverSaveSet(const std::string& marker);
 // The same for every left-over marker in `folder`.
 void RecoverSaveSets(const std::string& folder);
+
+// Held while one work's files change (a save's commit, a delete): a second
+// copy of the program changing the same work waits until the first is done.
+// It is a lock file ".~NAME.save-lock" beside the work, there while held.
+class WorkLock {
+public:
+    explicit WorkLock(const std::string& base);
+    ~WorkLock();
+    WorkLock(const WorkLock&) = delete;
+    WorkLock& operator=(const WorkLock&) = delete;
+
+private:
+    std::string path_;
+    int fd_ = -1;
+};
+
+// Deletes the work with base path B (its ".bmp" first, then ".bmo", ".msk"
+// and ".csc"; those missing are skipped) once no save of it runs, and the
+// kept old files of a save that was cut off with them. False with `error`
+// when its ".bmp" cannot be removed; the other files are then left alone.
+bool DeleteWorkFiles(const std::string& base, std::string& error);
 
 // Whether `name` (a bare file name) is a marker's name.
 bool IsSaveSetMarker(const std::string& name);

@@ -33,13 +33,28 @@ FolderLock::~FolderLock() {
 }
 
 bool IsOwnTemporary(const std::string& name) {
-    // Staged files, kept old files and marker drafts; exported pictures; and
-    // the scheme drafts of earlier versions.
+    // Staged files, kept old files and marker drafts; the lock files of
+    // saves; exported pictures; and the scheme drafts of earlier versions.
     static const std::regex staged(R"(\.~.+\.(bmp|bmo|msk|csc|jpg|save-set)\.[A-Za-z0-9]{6})");
     static const std::regex exported(R"(\.~.+\.[0-9]+\.[0-9]+\.[0-9a-f]{8})");
     static const std::regex scheme(R"(~scheme-[0-9]+-[0-9a-f]{8}\.csc(\.[A-Za-z0-9]{6})?)");
-    return std::regex_match(name, staged) || std::regex_match(name, exported) || std::regex_match(name, scheme);
+    static const std::regex lock(R"(\.~.+\.save-lock)");
+    return std::regex_match(name, staged) || std::regex_match(name, exported) || std::regex_match(name, scheme) ||
+           std::regex_match(name, lock);
 }
+
+namespace {
+// A save's lock file still held by the save (or a delete) that made it.
+bool IsHeldLock(const std::string& path) {
+    static const std::string end = ".save-lock";
+    if (path.size() < end.size() || path.compare(path.size() - end.size(), end.size(), end) != 0) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+} // namespace
 
 int RemoveStaleTemporaries(const std::string& folder, int64_t startNs) {
     // The drafts of a save still being written look as stale as any.
@@ -68,6 +83,7 @@ int RemoveStaleTemporaries(const std::string& folder, int64_t startNs) {
         if (::lstat(InFolder(folder, name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         const auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
         if (std::max(ns(st.st_mtim), ns(st.st_ctim)) >= startNs) continue;
+        if (IsHeldLock(InFolder(folder, name))) continue;
         if (::unlink(InFolder(folder, name).c_str()) == 0) ++removed;
     }
     return removed;

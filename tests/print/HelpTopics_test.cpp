@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
-TEST(HelpTopics, FourteenTopicsEachWithTitleAndText) {
-    ASSERT_EQ(HelpTopics().size(), 14u);
+TEST(HelpTopics, FifteenTopicsEachWithTitleAndText) {
+    // The fourteen stay in their places; the view topic comes after them.
+    ASSERT_EQ(HelpTopics().size(), 15u);
+    EXPECT_EQ(HelpTopics()[13].caption, "Why is my printout a slightly different color?");
+    EXPECT_EQ(HelpTopics()[14].caption, "View, compare and open with");
     for (const HelpTopic& topic : HelpTopics()) {
         EXPECT_FALSE(topic.control.empty() || topic.caption.empty() || topic.title.empty()) << topic.caption;
         EXPECT_FALSE(HelpText(topic).empty() || HelpText(topic).ends_with("\r\n")) << topic.caption;

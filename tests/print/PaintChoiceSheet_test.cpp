@@ -122,3 +122,39 @@ TEST(PaintChoiceSheet, TheDateStaysOnThePaper) {
         EXPECT_EQ(s.date.y, r.y) << r.why;
     }
 }
+
+// A box coloured from a colour card has its paint's name and code standing on
+// its writing line; the others leave the line for the pen.
+TEST(PaintChoiceSheet, ACardPaintIsPrintedOnItsBoxsWritingLine) {
+    SheetContent c = Content({2, 5});
+    c.boxes[5].paint = {"Natural White", "SW 7008", "Sherwin"};
+    const PaintChoiceSheet s = LayoutPaintChoiceSheet(c, kLetter, EvenFont());
+    ASSERT_EQ(s.rows.size(), 2u);
+    EXPECT_EQ(s.rows[0].paint.text, "");
+    const SheetRow& row = s.rows[1];
+    EXPECT_EQ(std::tuple(row.box, row.paint.text, row.paint.x, row.paint.page), std::tuple(5, "Natural White (SW 7008)", 5410.0, 0));
+    // The text's cell ends 20 twips above the line: one line of 300 above it.
+    EXPECT_NEAR(row.paint.y, row.writingLine.y1 - 320.0, 1e-9);
+    EXPECT_LE(row.paint.x + 100.0 * 23, kWritingLineRight);
+}
+
+// Forty-six characters fit the writing line in the even font; a longer name
+// is shortened before the code, which the shop needs most.
+TEST(PaintChoiceSheet, APaintTooLongForTheLineKeepsItsCode) {
+    const std::string x40(40, 'x');
+    const struct { CardPaint paint; std::string printed; } rows[] = {
+        {{"Natural White", "SW 7008", ""}, "Natural White (SW 7008)"},
+        {{"Natural White", "", "Card"}, "Natural White"},
+        {{"", "SW 7008", "Card"}, "SW 7008"},
+        {{x40, "SW 7008", ""}, std::string(33, 'x') + "... (SW 7008)"},
+        {{"Grün" + x40 + "xxü", "", ""}, "Grün" + std::string(39, 'x') + "..."},  // "ü" is one character
+        {{"Name", std::string(50, '7'), ""}, std::string(43, '7') + "..."},
+        {{}, ""},
+    };
+    const SheetFont font{300.0, 100.0, [](const std::string& s) {
+                             size_t characters = 0;  // UTF-8 lead bytes
+                             for (char ch : s) characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+                             return 100.0 * static_cast<double>(characters);
+                         }};
+    for (const auto& r : rows) EXPECT_EQ(PaintChoiceText(r.paint, 4630.0, font), r.printed) << r.paint.name;
+}

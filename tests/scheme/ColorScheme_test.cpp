@@ -73,4 +73,35 @@ TEST(ColorScheme, OnlyAWholeSchemeLoadsAndBox12IsLeftAsDrawingColour) {
     EXPECT_EQ(ws.CurrentColor, 1);
 }
 
+// A box keeps a card's paint name only while it has the card's colour: any
+// other way of giving it a colour, or clearing, forgets the name.
+TEST(ColorScheme, ACardPaintLastsUntilTheBoxGetsAColourAnotherWay) {
+    const CardPaint paint{"Natural White", "SW 7008", "Sherwin"};
+    const struct { const char* how; void (*change)(Workspace&); bool kept; } rows[] = {
+        {"renamed", [](Workspace& ws) { ws.Boxes[5].name = "Gate"; }, true},
+        {"reference set", [](Workspace& ws) { ws.Boxes[5].reference = 0x334455; }, true},
+        {"colour dialog or pickup", [](Workspace& ws) { SetNewColor(ws, 0xEDEEEF, 5); }, false},
+        {"same colour given again", [](Workspace& ws) { SetNewColor(ws, 0xEFEEED, -5); }, false},
+        {"all colours cleared", [](Workspace& ws) { ClearAllColors(ws); }, false},
+        {"a scheme without paints loaded", [](Workspace& ws) {
+             std::string problem;
+             LoadScheme(ws, SchemeFile::Encode(StartupColorBoxes()), problem);
+         }, false},
+    };
+    for (const auto& r : rows) {
+        Workspace ws;
+        SetCardColor(ws, 0xEFEEED, paint, -5);
+        ASSERT_EQ(ws.Boxes[5].paint, paint);
+        EXPECT_EQ(ws.PaintLum, LumOf(0xEFEEED));
+        r.change(ws);
+        EXPECT_EQ(ws.Boxes[5].paint, r.kept ? paint : CardPaint{}) << r.how;
+    }
+    Workspace ws;
+    ColorBoxes saved = StartupColorBoxes();
+    saved[5] = {"Gate", 0xEFEEED, 0, paint};
+    std::string problem;
+    ASSERT_TRUE(LoadScheme(ws, SchemeFile::Encode(saved), problem)) << problem;
+    EXPECT_EQ(ws.Boxes[5], saved[5]);
+}
+
 } // namespace

@@ -65,6 +65,76 @@ TEST(SchemeFileBytes, DamagedRecordsAreRefused) {
     }
 }
 
+// Boxes 2 and 7 painted from cards; box 3 remembers a paint but has no colour.
+ColorBoxes CardScheme() {
+    ColorBoxes boxes = StartupColorBoxes();
+    boxes[2] = {"Cornice", 0x2040E0, 0x101010, {"Natural White", "SW 7008", "Sherwin"}};
+    boxes[7] = {"Door Frames", 0x00FF00, 0, {"Grüner Ω ✓", "", "Farben"}};
+    boxes[3].paint = {"Lost", "1", "Card"};
+    return boxes;
+}
+
+ColorBoxes WithoutPaints(ColorBoxes boxes) {
+    for (ColorBox& box : boxes) box.paint = {};
+    return boxes;
+}
+
+// The card paints follow the twelve records, so a reader that stops there
+// reads exactly the boxes it always did.
+TEST(SchemeFileTrailer, CardPaintsFollowTheTwelfthRecord) {
+    const ColorBoxes boxes = CardScheme();
+    const Bytes bytes = SchemeFile::Encode(boxes);
+    const Bytes records = SchemeFile::Encode(WithoutPaints(boxes));
+    ASSERT_EQ(records.size(), 224u);  // coloured boxes without card paints: the records alone
+    ASSERT_EQ(Slice(bytes, 0, records.size()), records);
+    // "TRPN", version 1, 70 bytes: two entries, box 2's colour E0 40 20 00 and
+    // name of 13 bytes first; box 7's name takes 14 bytes in UTF-8.
+    EXPECT_EQ(Slice(bytes, records.size(), 16), (Bytes{'T', 'R', 'P', 'N', 1, 70, 0, 0, 0, 2, 2, 0xE0, 0x40, 0x20, 0, 13}));
+    ASSERT_EQ(bytes.size(), records.size() + 9 + 70);
+
+    const SchemeFile::Decoded oldReader = SchemeFile::Decode(records);
+    ASSERT_TRUE(oldReader.ok);
+    EXPECT_EQ(oldReader.boxes, WithoutPaints(boxes));
+    const SchemeFile::Decoded d = SchemeFile::Decode(bytes);
+    ASSERT_TRUE(d.ok) << d.problem;
+    ColorBoxes expected = boxes;
+    expected[3].paint = {};  // no colour, nothing to name
+    EXPECT_EQ(d.boxes, expected);
+}
+
+// A trailer that is cut short, damaged or newer than this program is left
+// out whole; the boxes themselves still load.
+TEST(SchemeFileTrailer, ATrailerNotWholeAndSoundIsIgnored) {
+    const Bytes full = SchemeFile::Encode(CardScheme());
+    const size_t start = SchemeFile::Encode(WithoutPaints(CardScheme())).size();
+    const ColorBoxes plain = WithoutPaints(CardScheme());
+    for (size_t size = start; size < full.size(); ++size) {
+        const SchemeFile::Decoded d = SchemeFile::Decode(Bytes(full.begin(), full.begin() + static_cast<long>(size)));
+        ASSERT_TRUE(d.ok) << "cut at " << size;
+        ASSERT_EQ(d.boxes, plain) << "cut at " << size;
+    }
+    struct Row { const char* what; size_t at; Bytes patch; bool box2, box7; };
+    const Row rows[] = {
+        {"whole", 0, {}, true, true},
+        {"a later version", start + 4, {2}, false, false},
+        {"box 2 recoloured by an older program", 27, {0x41}, false, true},
+        {"boxes out of order", start + 10, {9}, false, false},
+        {"a name not UTF-8", start + 18, {0xFF}, false, false},
+        {"a longer length than the entries hold", start + 5, {71}, false, false},
+        {"a count past the entries", start + 9, {3}, false, false},
+    };
+    for (const Row& r : rows) {
+        Bytes bytes = full;
+        ASSERT_EQ(full[27], 0x40);  // box 2's green in its record
+        std::copy(r.patch.begin(), r.patch.end(), bytes.begin() + static_cast<long>(r.at));
+        if (r.at == start + 5) bytes.push_back(0);  // the longer length still inside the file
+        const SchemeFile::Decoded d = SchemeFile::Decode(bytes);
+        ASSERT_TRUE(d.ok) << r.what;
+        EXPECT_EQ(d.boxes[2].paint.name, r.box2 ? "Natural White" : "") << r.what;
+        EXPECT_EQ(d.boxes[7].paint.card, r.box7 ? "Farben" : "") << r.what;
+    }
+}
+
 TEST(SchemeFilePath, LastExtensionOfTheFileNameBecomesCsc) {
     const std::pair<std::string, std::string> rows[] = {
         {"/p/garden.bmp", "/p/garden.csc"}, {"/p/garden", "/p/garden.csc"}, {"/p/.hidden", "/p/.csc"},
@@ -88,9 +158,9 @@ TEST_F(FileBytesTest, CommitReplacesWholeOrLeavesNothing) {
     EXPECT_EQ(back, (std::vector<uint8_t>{0x41, 0x00}));
     EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
     EXPECT_FALSE(FileBytes::ReadFile(path("nothing.csc"), back, 100, problem));
-    EXPECT_EQ(problem, "The file does not exist.");
+    EXPECT_EQ(problem, "Unable to read " + path("nothing.csc") + ": No such file or directory");
     EXPECT_FALSE(FileBytes::CommitFile(path("gone/house.csc"), {1, 2}, problem));
-    EXPECT_EQ(problem, "The folder does not exist.");
+    EXPECT_EQ(problem, "Unable to write " + path("gone/house.csc") + ": No such file or directory");
     std::filesystem::create_directory(path("taken.csc"));
     EXPECT_FALSE(FileBytes::CommitFile(path("taken.csc"), {1, 2}, problem));
     EXPECT_EQ(files(), (std::map<std::string, std::string>{{"house.csc", std::string("A\0B", 3)}}));

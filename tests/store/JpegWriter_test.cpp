@@ -107,6 +107,9 @@ TEST_F(JpegWriter, FileDecodesBackToThePictureAtQualityNinety) {
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
     ASSERT_EQ(tjDecompressHeader3(decoder, data, jpeg.size(), &width, &height, &subsampling, &colorspace), 0);
     ASSERT_EQ(std::pair(width, height), std::pair(400, 300));
+    // Colour at half resolution both ways (4:2:0), as every camera JPEG: a
+    // third smaller than 4:4:4.
+    EXPECT_EQ(subsampling, TJSAMP_420);
     std::vector<unsigned char> rgb(400 * 300 * 3);
     ASSERT_EQ(tjDecompress2(decoder, data, jpeg.size(), rgb.data(), 400, 0, 300, TJPF_RGB, 0), 0);
     tjDestroy(decoder);

@@ -3,6 +3,8 @@
 #include "store/PictureCheck.h"
 #include "store/SafeFile.h"
 
+#include <turbojpeg.h>
+
 using store::Bytes;
 
 namespace {
@@ -37,6 +39,9 @@ TEST(PictureCheck, FindsFilesThatEndBeforeTheirData) {
         {"bmp one row short", Bmp(3, 2, 12), false},
         {"top-down bmp", Bmp(3, uint32_t(-2), 2 * 12), true},
         {"bmp declaring 65000 x 65000", Bmp(65000, 65000, 16), false},
+        // 2^30 pixels of 32768 bits a row of 2^42 bytes, 2^22 rows: 2^64 bytes,
+        // which a 64-bit product would make 0.
+        {"bmp whose size wraps 64 bits", [] { Bytes b = Bmp(1u << 30, 1u << 22, 16); b[28] = 0x00, b[29] = 0x80; return b; }(), false},
         {"gif", kGif, true},
         {"gif cut in its image", Cut(kGif, 3), false},
         {"text", Bytes{'h', 'e', 'l', 'l', 'o'}, true},   // unknown kinds are the decoder's business
@@ -75,6 +80,44 @@ TEST(PictureCheck, TellsWhatAJpegHoldsWhole) {
         uint64_t whole = 1;
         EXPECT_EQ(store::CheckJpeg(row.bytes, whole), "") << row.what;
         EXPECT_EQ(whole, row.expected) << row.what;
+    }
+}
+
+// A small progressive JPEG from libjpeg-turbo, its last scan repeated so the
+// file holds `scans` scans in all.
+Bytes ProgressiveWithScans(int scans) {
+    std::vector<uint8_t> rgb(64 * 48 * 3);
+    for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = uint8_t(i * 7);
+    tjhandle tj = tjInitCompress();
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    EXPECT_EQ(tjCompress2(tj, rgb.data(), 64, 0, 48, TJPF_RGB, &out, &size, TJSAMP_420, 90, TJFLAG_PROGRESSIVE), 0);
+    Bytes b(out, out + size);
+    tjFree(out);
+    tjDestroy(tj);
+    int written = 0;
+    size_t last = 0;
+    for (size_t i = 0; i + 1 < b.size(); ++i)
+        if (b[i] == 0xFF && b[i + 1] == 0xDA) last = i, ++written;
+    const Bytes scan(b.begin() + static_cast<std::ptrdiff_t>(last), b.end() - 2);  // up to EOI
+    b.resize(b.size() - 2);
+    for (int s = written; s < scans; ++s) b.insert(b.end(), scan.begin(), scan.end());
+    b.insert(b.end(), {0xFF, 0xD9});
+    return b;
+}
+
+// A scan bomb: a small file whose decode would take minutes. Refused by
+// the one walk over its bytes, before any decode.
+TEST(PictureCheck, RefusesMoreScansThanAnyEncoderWrites) {
+    const struct { const char* what; int scans; bool refused; } rows[] = {
+        {"as written", 0, false}, {"500 scans", 500, false}, {"501 scans", 501, true}, {"30000 scans", 30000, true}};
+    for (const auto& row : rows) {
+        const Bytes file = ProgressiveWithScans(row.scans);
+        uint64_t whole = 0;
+        const std::string why = store::CheckJpeg(file, whole);
+        EXPECT_EQ(why.find("more passes (scans)") != std::string::npos, row.refused) << row.what << ": " << why;
+        EXPECT_EQ(store::CheckComplete(file) == why, true) << row.what;
+        if (!row.refused) EXPECT_EQ(why, "") << row.what;
     }
 }
 

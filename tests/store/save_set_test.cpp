@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <sys/stat.h>
+#include <thread>
 
+#include "store/Paths.h"
 #include "store/SaveSet.h"
 #include "store/TempFolder.h"
 
@@ -44,6 +47,19 @@ protected:
         }
         const bool ok = store::CommitFileSet(staged, store::SaveSetMarker(path("porch")), error);
         for (store::StagedFile& s : staged) store::DiscardStaged(s);  // what the caller does; the set owns them
+        store::SetCommitProbe(nullptr);
+        return ok;
+    }
+    // Saves work `name` with "cut" contents under `probe`; whether it ended well.
+    bool save_named(const std::string& name, const std::function<store::CommitStep(int)>& probe) const {
+        store::SetCommitProbe(probe);
+        std::string error;
+        std::vector<store::StagedFile> staged(4);
+        for (int i = 0; i < 4; ++i) {
+            const std::string content = std::string("cut") + kExtensions[i];
+            EXPECT_TRUE(store::StageFile(path(name + kExtensions[i]), store::Bytes(content.begin(), content.end()), staged[i], error));
+        }
+        const bool ok = store::CommitFileSet(staged, store::SaveSetMarker(path(name)), error);
         store::SetCommitProbe(nullptr);
         return ok;
     }
@@ -106,6 +122,7 @@ TEST_F(SaveSet, StaleTemporariesOfOwnPatternOnlyAreRemoved) {
         {".~porch.bmp.aB3xYz", true},           {".~porch.msk.000000", true},
         {".~porch.save-set.Qw9Er1", true},      {".~photo.jpg.1234.0.0badf00d", true},
         {"~scheme-4321-deadbeef.csc", true},    {"~scheme-4321-deadbeef.csc.Zz9Zz9", true},
+        {".~porch.save-lock", true},            {".~porch.bmp.~0123456789abcdef.bmp.aB3xYz", true},
         {".~porch.save-set", false},            {"porch.bmp", false},
         {".~porch.bmp.aB3xY", false},           {".~porch.txt.aB3xYz", false},
         {"~porch.bmp.aB3xYz", false},           {".~photo.jpg.12.0.0BADF00D", false},
@@ -139,6 +156,98 @@ TEST_F(SaveSet, DraftsOfASaveBeingWrittenStay) {
         EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() + 3600'000'000'000), 0);
     }
     EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() + 3600'000'000'000), 1);
+}
+
+// Stages and commits work `base` with each file holding `tag` and its extension.
+bool SaveAs(const std::string& base, const std::string& tag, std::string& error) {
+    std::vector<store::StagedFile> staged(4);
+    for (int i = 0; i < 4; ++i) {
+        const std::string content = tag + kExtensions[i];
+        if (!store::StageFile(base + kExtensions[i], store::Bytes(content.begin(), content.end()), staged[i], error)) return false;
+    }
+    const bool ok = store::CommitFileSet(staged, store::SaveSetMarker(base), error);
+    for (store::StagedFile& s : staged) store::DiscardStaged(s);
+    return ok;
+}
+
+// Two copies of the program saving one name at once, on a slow disk: the
+// first pauses halfway through its renames while the second saves. One
+// save follows the other and the set is whole, all of the second's.
+TEST_F(SaveSet, TwoSavesOfOneNameLeaveAWholeSet) {
+    static thread_local bool first = false;
+    std::atomic<bool> halfway{false};
+    store::SetCommitProbe([&](int renamed) {
+        if (first && renamed == 2) {
+            halfway = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        }
+        return store::CommitStep::Go;
+    });
+    bool okA = false, okB = false;
+    std::string errorA, errorB;
+    std::thread a([&] { first = true, okA = SaveAs(path("porch"), "A", errorA); });
+    while (!halfway) std::this_thread::yield();
+    std::thread b([&] { okB = SaveAs(path("porch"), "B", errorB); });
+    a.join();
+    b.join();
+    ASSERT_TRUE(okA && okB) << errorA << errorB;
+    EXPECT_EQ(files(), Work("B"));
+}
+
+// A delete while another copy saves the work waits for the save, then takes all four.
+TEST_F(SaveSet, DeleteDuringASaveWaitsAndTakesTheWholeSet) {
+    reset(Work("old"));
+    std::atomic<bool> committing{false};
+    store::SetCommitProbe([&](int renamed) {
+        if (renamed == 1) {
+            committing = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return store::CommitStep::Go;
+    });
+    bool saved = false;
+    std::string error;
+    std::thread saving([&] { saved = SaveAs(path("porch"), "new", error); });
+    while (!committing) std::this_thread::yield();
+    std::string deleteError;
+    const bool deleted = store::DeleteWorkFiles(path("porch"), deleteError);
+    saving.join();
+    EXPECT_TRUE(saved) << error;
+    EXPECT_TRUE(deleted) << deleteError;
+    EXPECT_EQ(files(), Folder{});
+    std::string again;
+    EXPECT_FALSE(store::DeleteWorkFiles(path("porch"), again));
+    EXPECT_NE(again.find("porch.bmp"), std::string::npos) << again;
+}
+
+// Names that fit the file system (a 251-byte name makes a 255-byte ".bmp")
+// are saved: the temporaries, kept old files and the marker shorten their
+// decoration, and the start-up sweep still knows them as its own.
+TEST_F(SaveSet, LongestNamesAreSavedAndTheirTemporariesKnown) {
+    for (const size_t length : {237u, 238u, 251u}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'n');
+        std::string error;
+        ASSERT_TRUE(SaveAs(path(name), "old", error)) << error;
+        ASSERT_TRUE(SaveAs(path(name), "new", error)) << error;   // keeps the old files on the way
+        EXPECT_EQ(Read(path(name + ".msk")), "new.msk");
+        EXPECT_EQ(files().size(), 4u);
+        const std::string marker = store::FileNameOf(store::SaveSetMarker(path(name)));
+        EXPECT_LE(marker.size() + 7, 255u);
+        EXPECT_TRUE(store::IsSaveSetMarker(marker));
+        for (const char* ext : kExtensions) {
+            const std::string temp = store::FileNameOf(store::TempNameBeside(path(name + ext)));
+            EXPECT_LE(temp.size(), 255u) << ext;
+            EXPECT_TRUE(store::IsOwnTemporary(temp)) << temp;
+        }
+        // A torn save of such a name is put back as well.
+        ASSERT_FALSE(save_named(name, [](int renamed) { return renamed == 2 ? store::CommitStep::Stop : store::CommitStep::Go; }));
+        store::RecoverSaveSets(dir.string());
+        EXPECT_EQ(Read(path(name + ".bmp")), "new.bmp");
+        EXPECT_EQ(Read(path(name + ".csc")), "new.csc");
+        EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() + 3600'000'000'000), 0);
+        for (const auto& [file, content] : files()) fs::remove(path(file));
+    }
 }
 
 TEST_F(SaveSet, StrayMarkerRemovesNothing) {

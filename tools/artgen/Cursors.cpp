@@ -1,8 +1,8 @@
-// The six 32 x 32 cursor icons, the window icon and the title background.
+// The seven 32 x 32 cursor icons, the window icon and the title background.
 // Hot spots (kept beside the cursors in the program): rollers (13, 2), the
 // middle of the roller's top edge; chalk (3, 28), its point; set reference
 // (15, 15), the centre; eraser (3, 20), the left corner of the rubber end;
-// pickup (2, 29), the dropper's tip.
+// pickup (2, 29), the dropper's tip; fill (6, 28), the pool the paint is poured into.
 #include <QImage>
 #include <cmath>
 
@@ -20,6 +20,26 @@ void Roller32(QPainter& p, qreal left, qreal width) {
     Line(p, {14.5, 22}, {14.5, 28}, QColor(0x8a, 0x70, 0x55));
 }
 
+// A paint tin tipped over, its paint running down into a pool.
+void PaintTin32(QPainter& p) {
+    QPainterPath stream;
+    stream.moveTo(11, 12.5);
+    stream.cubicTo(7, 15, 6, 20, 6, 26);
+    stream.lineTo(9, 26);
+    stream.cubicTo(9, 20, 10.5, 17, 14, 15);
+    stream.closeSubpath();
+    Outlined(p, stream, ink::paint);
+    Outlined(p, RoundRect(1.5, 25.5, 10, 5, 2.5), ink::paint);
+    Line(p, {7.5, 18}, {7.2, 23}, ink::paintLight, 1.2);
+    p.save();
+    p.translate(21, 13);
+    p.rotate(-50);
+    Outlined(p, RoundRect(-6, -5, 12, 13, 2), ink::metalLight);
+    Outlined(p, RoundRect(-6, 0.5, 12, 4, 0), ink::paint);
+    Outlined(p, RoundRect(-7, -7.5, 14, 3, 1.5), ink::metal);
+    p.restore();
+}
+
 } // namespace
 
 std::vector<Art> CursorArt() {
@@ -27,6 +47,7 @@ std::vector<Art> CursorArt() {
     return {
         {dir, "WideRollerIcon", 32, [](QPainter& p) { Roller32(p, 2.5, 22); }},
         {dir, "NarrowRollerIcon", 32, [](QPainter& p) { Roller32(p, 8.5, 10); }},
+        {dir, "FillIcon", 32, [](QPainter& p) { PaintTin32(p); }},
         {dir, "ChalkLineIcon", 32, [](QPainter& p) {
              p.translate(16, 16);
              p.rotate(45);

@@ -1,4 +1,4 @@
-// The seventeen 16 x 16 toolbar pictures.
+// The eighteen 16 x 16 toolbar pictures.
 #include "Art.h"
 
 namespace {
@@ -81,6 +81,25 @@ void Dropper(QPainter& p) {
     p.restore();
 }
 
+// A paint tin tipped over, pouring into a pool.
+void PaintTin(QPainter& p) {
+    QPainterPath stream;
+    stream.moveTo(5.5, 6.3);
+    stream.cubicTo(3.5, 7.5, 3, 10, 3, 12.5);
+    stream.lineTo(4.8, 12.5);
+    stream.cubicTo(4.8, 10, 5.3, 8.5, 7.2, 7.5);
+    stream.closeSubpath();
+    Outlined(p, stream, ink::paint, 0.9);
+    Outlined(p, RoundRect(0.5, 12.5, 7, 3, 1.5), ink::paint, 0.9);
+    p.save();
+    p.translate(10.5, 6.5);
+    p.rotate(-50);
+    Outlined(p, RoundRect(-3, -2.5, 6, 6.5, 1), ink::metalLight, 0.9);
+    Outlined(p, RoundRect(-3, 0.3, 6, 2, 0), ink::paint, 0.9);
+    Outlined(p, RoundRect(-3.5, -3.8, 7, 1.6, 0.8), ink::metal, 0.9);
+    p.restore();
+}
+
 } // namespace
 
 std::vector<Art> ToolbarArt() {
@@ -104,6 +123,7 @@ std::vector<Art> ToolbarArt() {
         {dir, "Redo", 16, [](QPainter& p) { p.translate(16, 0); p.scale(-1, 1); Arrow(p); }},
         {dir, "SmRollerT", 16, [](QPainter& p) { Roller(p, 5.5, 6); }},
         {dir, "LgRollerT", 16, [](QPainter& p) { Roller(p, 1.5, 11); }},
+        {dir, "FillRollerT", 16, [](QPainter& p) { PaintTin(p); }},
         {dir, "Print", 16, [](QPainter& p) {
              Outlined(p, Polygon({{4.5, 1.5}, {11.5, 1.5}, {11.5, 7}, {4.5, 7}}), ink::paper);
              Outlined(p, RoundRect(1.5, 6.5, 13, 6, 1.5), ink::metalLight);

@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <limits>
 #include <span>
+#include <unistd.h>
 
 #include "imaging/qt/JpegDecode.h"
 #include "imaging/qt/YieldingDevice.h"
 #include "store/PictureCheck.h"
+#include "store/RegularFile.h"
 
 namespace imaging {
 
@@ -275,12 +277,18 @@ DecodedPicture DecodePictureData(const QByteArray& data, QSize reduceFor) {
 DecodedPicture DecodePictureFile(const QString& path, const DecodeOptions& options) {
     if (QImageReader::allocationLimit() < 512) QImageReader::setAllocationLimit(512);
     DecodedPicture out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        out.error = file.errorString();
+    // A FIFO or a device (a link to /dev/zero, say) is refused at once: it
+    // would block the window, or feed it without end.
+    uint64_t size = 0;
+    std::string problem;
+    const int fd = store::OpenRegularFile(QFile::encodeName(path).toStdString(), size, problem);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
+        out.error = fd < 0 ? QString::fromLocal8Bit(problem.c_str()) : file.errorString();
         return out;
     }
-    if (file.size() > kMaxPictureFileBytes) {
+    if (size > static_cast<uint64_t>(kMaxPictureFileBytes)) {
         out.error = Tr("The picture file is too large to open.");
         return out;
     }
@@ -294,7 +302,8 @@ DecodedPicture DecodePictureFile(const QString& path, const DecodeOptions& optio
             return out;
         }
     }
-    const QByteArray data = file.readAll();
+    // Never more than the file measured: one growing meanwhile is cut off.
+    const QByteArray data = file.read(static_cast<qint64>(size));
     if (file.error() != QFileDevice::NoError) {
         out.error = file.errorString();
         return out;

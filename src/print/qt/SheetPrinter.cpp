@@ -96,6 +96,7 @@ void DrawPaintChoiceSheet(QPainter& painter, const PaintChoiceSheet& sheet, cons
         for (const SheetRow& row : sheet.rows) {
             if (row.page != page) continue;
             text(row.name);
+            if (!row.paint.text.empty()) text(row.paint);
             painter.setPen(outline);
             painter.setBrush(ColorOf(row.color));
             painter.drawRect(scale.rect(row.swatch));

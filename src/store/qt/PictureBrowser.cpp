@@ -119,17 +119,18 @@ void PictureBrowser::DeletePicture() {
         return;
 
     const QString folder = store::StripTrailingBackslash(files_.path());
-    QFile file(folder + '/' + name);
-    if (!file.remove()) {
-        platform_.ask(host_.dialogParent(), QStringLiteral("Error - Unable to Delete Picture"), file.errorString());
-        files_.reread();
-        return;
+    // Only a work in PICS (a lower-case ".bmp") takes its companions along,
+    // once a save of it by another copy of the program has ended.
+    const bool work = folder == store::StripTrailingBackslash(picsPath_) && name == store::StripExtension(name) + QStringLiteral(".bmp");
+    QString error;
+    if (work) {
+        std::string reason;
+        if (!store::DeleteWorkFiles(store::LocalPath(folder + '/' + store::StripExtension(name)), reason))
+            error = QString::fromLocal8Bit(reason.c_str());
+    } else {
+        QFile file(folder + '/' + name);
+        if (!file.remove()) error = file.errorString();
     }
     files_.reread();
-    // Only a work in PICS (a lower-case ".bmp") takes its companions along;
-    // companions already gone are simply skipped.
-    if (folder == store::StripTrailingBackslash(picsPath_) && name == store::StripExtension(name) + QStringLiteral(".bmp")) {
-        const QString base = folder + '/' + store::StripExtension(name);
-        for (const char* ext : {".bmo", ".msk", ".csc"}) QFile::remove(base + QLatin1String(ext));
-    }
+    if (!error.isEmpty()) platform_.ask(host_.dialogParent(), QStringLiteral("Error - Unable to Delete Picture"), error);
 }

@@ -3,7 +3,9 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QtTest>
+#include <sys/stat.h>
 #include <turbojpeg.h>
+#include <unistd.h>
 
 #include "imaging/qt/JpegDecode.h"
 #include "imaging/qt/PictureDecoder.h"
@@ -19,6 +21,11 @@ QImage Grained(int w, int h) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(30 + x * 200 / w, 20 + y * 200 / h, (x / 9 % 2) * 120 + 40));
     return image;
+}
+
+bool PutBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArray Jpeg(const QImage& image, bool progressive) {
@@ -54,6 +61,29 @@ bool SameBytes(const QImage& a, const QImage& b) {
 
 } // namespace
 
+// The JPEG with an Exif orientation tag put in front: 6 = turn a quarter clockwise.
+QByteArray WithOrientation(const QByteArray& jpeg, int orientation) {
+    const char exif[] = "\xFF\xE1\x00\x22" "Exif\0\0" "MM\0\x2A\0\0\0\x08" "\0\x01"
+                        "\x01\x12\0\x03\0\0\0\x01\0?\0\0" "\0\0\0\0";
+    QByteArray segment(exif, sizeof exif - 1);
+    segment[4 + 6 + 8 + 2 + 9] = char(orientation);
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+// Whether two colours are within JPEG's error of each other.
+bool Near(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= 16 && std::abs(qGreen(a) - qGreen(b)) <= 16 && std::abs(qBlue(a) - qBlue(b)) <= 16;
+}
+
+// Every progressive scan after the first repeated until the file holds `scans`.
+QByteArray ScanBomb(const QByteArray& progressive, int scans) {
+    const qsizetype last = progressive.lastIndexOf("\xFF\xDA");
+    const QByteArray scan = progressive.mid(last, progressive.size() - 2 - last);
+    QByteArray out = progressive.left(progressive.size() - 2);
+    for (int s = int(progressive.count("\xFF\xDA")); s < scans; ++s) out += scan;
+    return out + "\xFF\xD9";
+}
+
 class PictureDecoderTest : public QObject {
     Q_OBJECT
 private slots:
@@ -65,6 +95,45 @@ private slots:
             const QImage ours = imaging::DecodeJpegScaled(jpeg, 8 / k, error);
             QVERIFY2(error.isEmpty() && SameBytes(ours, QtRead(jpeg, k > 1 ? QSize(320 / k, 192 / k) : QSize())), qPrintable(QString::number(k)));
         }
+    }
+
+    void orientationTagTurnsThePhoto() {
+        // 64 x 32, red rising to the right: turned, it is 32 x 64 with red rising downward.
+        const QImage stored = Grained(64, 32);
+        const imaging::DecodedPicture photo = imaging::DecodePictureData(WithOrientation(Jpeg(stored, false), 6), QSize());
+        QVERIFY2(photo.ok(), qPrintable(photo.error));
+        QCOMPARE(photo.image.size(), QSize(32, 64));
+        QCOMPARE(photo.fullSize, QSize(32, 64));
+        // Clockwise: the stored bottom-left corner comes to the top left.
+        QVERIFY(Near(photo.image.pixel(2, 2), stored.pixel(2, 29)));
+        QVERIFY(Near(photo.image.pixel(29, 61), stored.pixel(61, 2)));
+    }
+
+    void onlyPlainFilesAreRead() {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("waiting.jpg"), zero = dir.filePath("endless.jpg");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+        QVERIFY(QFile::link("/dev/zero", zero));
+        for (const QString& path : {fifo, zero}) {
+            // Neither waits for a writer nor reads without end.
+            const imaging::DecodedPicture photo = imaging::DecodePictureFile(path);
+            QVERIFY(!photo.ok());
+            QCOMPARE(photo.error, "Unable to read " + path + ": it is not a plain file.");
+        }
+    }
+
+    void scanBombIsRefusedBeforeItsDecode() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bomb.jpg");
+        QVERIFY(PutBytes(path, ScanBomb(Jpeg(Grained(320, 192), true), 3000)));
+        imaging::DecodeOptions options;
+        options.reduceFor = QSize();
+        const imaging::DecodedPicture photo = imaging::DecodePictureFile(path, options);
+        QVERIFY(!photo.ok());
+        QVERIFY2(photo.error.contains("more passes (scans)"), qPrintable(photo.error));
+        // 500 scans, as an encoder could write: opened.
+        QVERIFY(PutBytes(path, ScanBomb(Jpeg(Grained(320, 192), true), 500)));
+        QVERIFY(imaging::DecodePictureFile(path, options).ok());
     }
 
     void sizeLimits() {

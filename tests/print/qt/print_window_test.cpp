@@ -117,6 +117,34 @@ private slots:
         QVERIFY(at(740, middle) == qRgb(255, 255, 255) && at(right + 150, middle) == qRgb(255, 255, 255));
         QVERIFY(at(right + 50, middle) == qRgb(0xA0, 0xA0, 0xA0) && at(2000, bottom + 50) == qRgb(0xA0, 0xA0, 0xA0));
     }
+
+    // A card paint's name and code are drawn on the writing line of its box,
+    // and nothing is drawn there for a box without one.
+    void cardPaintOnItsLine() {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        for (const bool card : {true, false}) {
+            QImage paper(2550, 3300, QImage::Format_RGB32);
+            paper.setDotsPerMeterX(11811), paper.setDotsPerMeterY(11811);   // 300 dpi
+            paper.fill(Qt::white);
+            QPainter painter(&paper);
+            painter.setFont(SheetFace(painter));
+            SheetContent content{"front", "6 March 2026", StartupColorBoxes()};
+            content.boxes[3] = {"Upper Wall", 0xE0E8F0, 0x808080, {}};
+            if (card) content.boxes[3].paint = {"Natural White", "SW 7008", "Sherwin"};
+            const SheetFont font = SheetFontOn(painter.font(), paper);
+            const PaintChoiceSheet sheet = LayoutPaintChoiceSheet(content, SheetPageOf(printer), font);
+            DrawPaintChoiceSheet(painter, sheet, WorkPicture(), {});
+            painter.end();
+            const SheetRow& row = sheet.rows.at(0);
+            int inked = 0;
+            // Below the name's line, above the writing line.
+            QVERIFY(row.paint.y >= row.name.y + font.lineHeight);
+            for (int y = int(row.paint.y * 300 / 1440); y < int((row.writingLine.y1 - 30) * 300 / 1440); ++y)
+                for (int x = int(5400 * 300 / 1440); x < int(10000 * 300 / 1440); ++x) inked += qGray(paper.pixel(x, y)) < 128;
+            QCOMPARE(inked > 50, card);
+        }
+    }
 };
 
 QTEST_MAIN(PrintWindowTest)

@@ -1,0 +1,81 @@
+// The full-size photo kept beside the work picture: its size, its cut and
+// the scaling of it to the size a view shows.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "imaging/HSLcolor.h"
+#include "store/Fit.h"
+
+namespace {
+
+TEST(MasterSize, KeepsTheCutUpTo4000PixelsASide) {
+    struct Row { int w, h; store::PictureSize expected; };
+    const Row rows[] = {
+        {6000, 4000, {4000, 2667}},  // 24 MP, 3:2
+        {4000, 3000, {4000, 3000}},  // exactly 12 MP
+        {2000, 8000, {1000, 4000}},  // a tall panorama
+        {1200, 900, {1200, 900}},    // smaller than the cap: its own pixels
+        {8001, 1, {4000, 1}},        // never a side of 0
+        {0, 300, {0, 300}},
+    };
+    for (const Row& r : rows) EXPECT_EQ(store::MasterSize(r.w, r.h), r.expected) << r.w << " x " << r.h;
+}
+
+// A 1000 x 500 photo as 0xAARRGGBB words: each column's red is its x / 4,
+// blue its row / 2, green 7.
+struct Decoded {
+    int width, height;
+    std::vector<uint32_t> words;
+    Decoded(int w, int h) : width(w), height(h), words(static_cast<size_t>(w) * h) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                words[static_cast<size_t>(x + w * y)] = 0xFF000000u | (x / 4u) << 16 | 7u << 8 | y / 2u;
+    }
+    store::PixelBuffer buffer() const { return {words.data(), width, height, width}; }
+};
+
+TEST(FitMaster, AutoCropKeepsTheWorkPicturesCutAtFullResolution) {
+    const Decoded photo(1000, 500);
+    const Picture master = store::FitMaster(photo.buffer(), 1000, 500, true);
+    // 167 columns off each side, as the work picture's crop has it.
+    ASSERT_EQ(master.width(), 666);
+    ASSERT_EQ(master.height(), 500);
+    EXPECT_EQ(master.pixel(0, 0), HSLcolor::JoinColor(167 / 4, 7, 0));
+    EXPECT_EQ(master.pixel(665, 499), HSLcolor::JoinColor(832 / 4, 7, 499 / 2));
+}
+
+TEST(FitMaster, StretchedKeepsTheWholePhoto) {
+    const Decoded photo(1000, 500);
+    const Picture master = store::FitMaster(photo.buffer(), 1000, 500, false);
+    ASSERT_EQ(master.width(), 1000);
+    EXPECT_EQ(master.pixel(999, 0), HSLcolor::JoinColor(999 / 4, 7, 0));
+}
+
+TEST(FitMaster, ReducedDecodeKeepsThePixelsItHas) {
+    const Decoded half(500, 250);
+    const Picture master = store::FitMaster(half.buffer(), 1000, 500, true);
+    EXPECT_EQ(master.width(), 333);
+    EXPECT_EQ(master.height(), 250);
+}
+
+TEST(FitMaster, BreathesBetweenBandsAndCanBeAbandoned) {
+    const Decoded photo(1000, 500);
+    int calls = 0;
+    const Picture whole = store::FitMaster(photo.buffer(), 1000, 500, false, [&] { return ++calls > 0; });
+    EXPECT_GE(calls, 3);
+    EXPECT_EQ(whole.height(), 500);
+    calls = 0;
+    const Picture abandoned = store::FitMaster(photo.buffer(), 1000, 500, false, [&] { return ++calls < 2; });
+    EXPECT_EQ(abandoned.width(), 0);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(ScalePicture, AveragesEachChannelInItsPlace) {
+    Picture p(2, 1);
+    p.setPixel(0, 0, HSLcolor::JoinColor(200, 10, 0));
+    p.setPixel(1, 0, HSLcolor::JoinColor(100, 30, 50));
+    EXPECT_EQ(store::ScalePicture(p, 1, 1).pixel(0, 0), HSLcolor::JoinColor(150, 20, 25));
+}
+
+} // namespace
