@@ -18,6 +18,8 @@ platform::Answer Tell(platform::Platform& platform, QWidget* parent, const QStri
 
 QString Quoted(const std::string& name) { return QStringLiteral("\u201C%1\u201D").arg(QString::fromStdString(name)); }
 
+QString ColourCount(size_t n) { return n == 1 ? QStringLiteral("1 colour") : QStringLiteral("%1 colours").arg(n); }
+
 } // namespace
 
 QString UserCardsFolder() {
@@ -69,9 +71,8 @@ std::optional<std::string> ImportCardFromFile(platform::Platform& platform, QWid
     }
     if (!read.leftOut.empty())
         Tell(platform, parent,
-             QStringLiteral("The colour card %1 was imported with %2 colours.\n\n%3")
-                 .arg(Quoted(read.card.name))
-                 .arg(read.card.colors.size())
+             QStringLiteral("The colour card %1 was imported with %2.\n\n%3")
+                 .arg(Quoted(read.card.name), ColourCount(read.card.colors.size()))
                  .arg(QString::fromStdString(LeftOutMessage(read.leftOut))),
              platform::Buttons::Ok, platform::Icon::Information);
     return read.card.name;
