@@ -72,7 +72,7 @@ int TextLines(const QFontMetrics& fm) { return fm.lineSpacing() * 3; }
 QSize CardSwatchDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
     const QFontMetrics fm(option.font);
     const int width = std::max(112, fm.averageCharWidth() * 18);
-    return QSize(width, kMargin * 3 + width * 9 / 16 + TextLines(fm));
+    return QSize(width, kMargin * 3 + width / 2 + TextLines(fm));
 }
 
 void CardSwatchDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -90,7 +90,7 @@ void CardSwatchDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
     }
 
     const QFontMetrics fm(option.font);
-    const int chipHeight = option.rect.width() * 9 / 16;
+    const int chipHeight = option.rect.width() / 2;
     const QRectF chip(cell.left() + kMargin - 2, cell.top() + kMargin - 2, cell.width() - 2 * (kMargin - 2), chipHeight);
     const QColor colour = ToQColor(index.data(CardSwatchModel::ColorRole).toInt());
     p->setPen(QPen(pal.color(QPalette::Mid), 1));

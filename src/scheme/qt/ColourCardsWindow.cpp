@@ -86,6 +86,10 @@ void ColourCardsWindow::buildLayout() {
     emptyText_->setAlignment(Qt::AlignCenter);
     emptyText_->setWordWrap(true);
     emptyText_->setMargin(24);
+    // Framed like the swatch list it stands in for.
+    emptyText_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    emptyText_->setBackgroundRole(QPalette::Base);
+    emptyText_->setAutoFillBackground(true);
     pages_ = new QStackedWidget(this);
     pages_->addWidget(emptyText_);
     pages_->addWidget(view_);
@@ -129,7 +133,8 @@ void ColourCardsWindow::refill() {
     if (nearestTo_) {
         model_->showNearest(catalogue_.nearest(*nearestTo_, kNearestCount));
         nearestChip_->setStyleSheet(QStringLiteral("background: %1;").arg(CardColorHex(*nearestTo_)));
-        nearestText_->setText(QStringLiteral("Nearest to %1 (%2), by CIEDE2000 difference \u0394E")
+        nearestText_->setText(QStringLiteral("The %1 card colours nearest to %2 (%3), by CIEDE2000 difference (\u0394E)")
+                                  .arg(model_->rowCount())
                                   .arg(nearestWhat_, CardColorHex(*nearestTo_)));
     } else {
         model_->showEntries(catalogue_.search(search_->text().toStdString()));
@@ -150,6 +155,7 @@ void ColourCardsWindow::updateStatus() {
         emptyText_->setText(QStringLiteral("No card colour matches \u201C%1\u201D.").arg(search_->text().trimmed()));
     }
     pages_->setCurrentWidget(shown > 0 ? static_cast<QWidget*>(view_) : emptyText_);
+    nearestButton_->setEnabled(cardCount > 0);
 
     QString text = QStringLiteral("%1 colours on %2 %3")
                        .arg(catalogue_.size())
@@ -162,7 +168,7 @@ void ColourCardsWindow::updateStatus() {
         text += QStringLiteral(" \u2014 %1 file(s) could not be read").arg(problems_.size());
         status_->setToolTip(problems_.join(QLatin1Char('\n')));
     }
-    status_->setText(text);
+    status_->setText(cardCount == 0 && problems_.isEmpty() ? QString() : text);
 }
 
 void ColourCardsWindow::showNearest(int32_t color, const QString& what) {
