@@ -13,3 +13,9 @@ void TakeChosenColor(Workspace& ws, PaintEngine& engine, PaintHost& host, int32_
     UpdatePictureCursor(ws);
     host.ToolStateChanged();
 }
+
+std::optional<int32_t> SelectedBoxColor(const Workspace& ws) {
+    const int i = ws.CurrentColor;
+    if (i < 1 || i > kColorBoxCount || !ws.Boxes[static_cast<size_t>(i)].hasColor()) return std::nullopt;
+    return ws.Boxes[static_cast<size_t>(i)].color;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "paint/ColorBox.h"
 
@@ -13,3 +14,7 @@ struct Workspace;
 // (only when it has a reference), the pickup and set-reference tools ended,
 // the cursor and the window brought up to date through `host`.
 void TakeChosenColor(Workspace& ws, PaintEngine& engine, PaintHost& host, int32_t rgb, const CardPaint& paint = {});
+
+// The selected box's colour, for finding the card colours nearest to it;
+// nullopt while the box has no colour.
+std::optional<int32_t> SelectedBoxColor(const Workspace& ws);

@@ -33,6 +33,9 @@ TEST_F(PaintTest, AChosenColourForABoxWithoutReferenceRepaintsNothing) {
     TakeChosenColor(ws, engine, host, 0x2040C0, {"Brick", "", "Harbour Paints"});
     EXPECT_EQ(ws.Boxes[1].color, 0x2040C0);
     EXPECT_EQ(ws.Picture1, before);
+    EXPECT_EQ(SelectedBoxColor(ws), 0x2040C0);
+    ws.CurrentColor = 2;  // no colour yet
+    EXPECT_EQ(SelectedBoxColor(ws), std::nullopt);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -117,6 +118,25 @@ void ColourCardsWindow::buildLayout() {
     // Room for five swatches across and three rows.
     const QSize cell = view_->itemDelegate()->sizeHint(QStyleOptionViewItem(), {});
     resize(cell.width() * 5 + 60, cell.height() * 3 + 150);
+}
+
+void ColourCardsWindow::showBeside(QWidget* mainWindow) {
+    if (!placed_ && mainWindow) {
+        placed_ = true;
+        const QRect main = mainWindow->frameGeometry();
+        QRect area = main;
+        if (const QScreen* screen = mainWindow->screen()) area = screen->availableGeometry();
+        // Its frame will be as wide as the main window's.
+        const QSize frame = main.size() - mainWindow->size();
+        resize(size().expandedTo(minimumSizeHint()).boundedTo(area.size() - frame));
+        QPoint at(main.right() + 8, main.top());
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - width() - frame.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - height() - frame.height())));
+        move(at);
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 void ColourCardsWindow::reload() {

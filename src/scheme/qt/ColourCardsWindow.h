@@ -34,6 +34,10 @@ public:
     ~ColourCardsWindow() override;
 
     void setBoxColorSource(ColorSource source) { boxColor_ = std::move(source); }
+
+    // Shows the window and brings it forward; the first time, to the right of
+    // `mainWindow` (or over its right edge when the screen has no room).
+    void showBeside(QWidget* mainWindow);
     const cards::Catalogue& catalogue() const { return catalogue_; }
     QString cardsFolder() const { return folder_; }
 
@@ -81,6 +85,7 @@ private:
     ColorSource boxColor_;
     std::optional<int32_t> nearestTo_;
     QString nearestWhat_;
+    bool placed_ = false;
 
     CardSwatchModel* model_ = nullptr;
     QLineEdit* search_ = nullptr;

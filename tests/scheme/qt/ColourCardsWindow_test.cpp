@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -157,6 +158,31 @@ private slots:
         QTest::keyClicks(w.searchField(), "coast");
         QCOMPARE(Shown(w), QStringList{"Sandbar"});
         QCOMPARE(changed.size(), 2);
+    }
+
+    // First shown to the right of the main window, kept on the screen; moved
+    // by the user, it stays where it was put.
+    void opensBesideTheMainWindowOnTheScreen() {
+        Cards c;
+        platform::ScriptedPlatform p;
+        QWidget main;
+        main.setGeometry(20, 30, 300, 200);
+        main.show();
+        const QRect screen = main.screen()->availableGeometry();
+        for (const int mainWidth : {300, screen.width() - 100}) {
+            main.resize(mainWidth, 200);
+            ColourCardsWindow w(p, c.folder(), &main);
+            w.resize(300, 250);
+            w.showBeside(&main);
+            QVERIFY(w.isVisible() && w.isWindow());
+            QVERIFY(screen.contains(w.geometry()));
+            QCOMPARE(w.geometry().top(), main.geometry().top());
+            if (mainWidth == 300) QVERIFY(w.frameGeometry().left() > main.frameGeometry().right());
+            w.move(5, 5);
+            w.hide();
+            w.showBeside(&main);
+            QCOMPARE(w.pos(), QPoint(5, 5));
+        }
     }
 
     // A box's tooltip names its paint only when its colour came from a card.
