@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "scheme/CardStore.h"
+#include "scheme/ChosenColor.h"
 #include "scheme/qt/CardSwatches.h"
 #include "scheme/qt/ColorBoxLabel.h"
 #include "scheme/qt/ColourCardsWindow.h"
@@ -133,6 +134,31 @@ private slots:
             QCOMPARE(chosen[i][0].value<int32_t>(), expected[i].color);
             QVERIFY(chosen[i][1].value<CardPaint>() == expected[i].paint);
         }
+    }
+
+    // Wired as the main window wires it: the swatch colours the selected box
+    // and shows on it, with its paint in the tooltip; the colour dialog's
+    // colour then takes the paint away.
+    void aChosenSwatchColoursTheSelectedBox() {
+        Cards c;
+        FormFixture f;
+        ColourCardsWindow w(f.platform(), c.folder(), &f.form());
+        w.setBoxColorSource([&f] { return SelectedBoxColor(f.ws()); });
+        connect(&w, &ColourCardsWindow::colourChosen, &f.form(), [&f](int32_t color, const CardPaint& paint) {
+            TakeChosenColor(f.ws(), f.form().engine(), f.form(), color, paint);
+        });
+        QTest::mouseClick(f.form().PictureColor[5], Qt::LeftButton);
+        f.ws().PickupLabelVisible = true;
+        ClickRow(w, 1);
+        const ColorBox& box = f.ws().Boxes[5];
+        QVERIFY(box.color == 0x7A3A05 && box.paint == (CardPaint{"Hafenblau", "FM-104", "Farben Müller"}));
+        QCOMPARE(f.form().PictureColor[5]->palette().color(QPalette::Window), QColor(0x05, 0x3A, 0x7A));
+        QVERIFY(!f.ws().PickupLabelVisible && ColorBoxToolTip(box).contains("Hafenblau"));
+        w.showNearestToBox();
+        QCOMPARE(Shown(w).value(0), QStringLiteral("Hafenblau"));
+        f.platform().colors = {0x7A3A05};
+        f.form().NewColourMenuItem_Click();
+        QVERIFY(box.color == 0x7A3A05 && box.paint.empty());
     }
 
     // Removing asks first; importing through the window shows the new card.
