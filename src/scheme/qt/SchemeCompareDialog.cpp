@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "scheme/ColorScheme.h"
 #include "scheme/SchemeFile.h"
+#include "store/Fit.h"
 #include "store/qt/QtPaths.h"
 
 namespace {
@@ -31,7 +32,7 @@ QString FromLocalPath(const std::string& path) { return QFile::decodeName(QByteA
 } // namespace
 
 SchemeCompareDialog::SchemeCompareDialog(const Workspace& ws, const Picture& master, platform::Platform& platform,
-                                         QSize available, QWidget* parent)
+                                         QSize available, const QStringList& files, QWidget* parent)
     : QDialog(parent), ws_(ws), photo_(schemes::ComparePhoto(master, ws)), platform_(platform), available_(available) {
     setObjectName(QStringLiteral("SchemeCompareDialog"));
     setWindowTitle(QStringLiteral("Compare Schemes"));
@@ -56,10 +57,17 @@ SchemeCompareDialog::SchemeCompareDialog(const Workspace& ws, const Picture& mas
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     schemes_.push_back({kCurrentLabel, QString(), ws.Boxes});
+    for (const QString& f : files) readScheme(f);
     relayout();
 }
 
 bool SchemeCompareDialog::addSchemeFile(const QString& path) {
+    if (!readScheme(path)) return false;
+    relayout();
+    return true;
+}
+
+bool SchemeCompareDialog::readScheme(const QString& path) {
     if (tileCount() >= kMaxSchemes) return false;
     const std::string schemePath = SchemeFile::SchemePath(store::LocalPath(path));
     const QString shownPath = FromLocalPath(schemePath);
@@ -77,19 +85,22 @@ bool SchemeCompareDialog::addSchemeFile(const QString& path) {
         return false;
     }
     schemes_.push_back({QFileInfo(shownPath).completeBaseName(), shownPath, boxes});
-    relayout();
     return true;
+}
+
+platform::FileRequest SchemeCompareDialog::schemeRequest(const QString& folder) {
+    platform::FileRequest request;
+    request.title = QStringLiteral("Select Colour Scheme to Compare");
+    request.filter = QStringLiteral("Colour Schemes (*.CSC)| *.CSC|All files (*.*)|*.*");
+    request.initialFolder = folder;
+    request.defaultExtension = QStringLiteral("*");
+    request.flags = 4;
+    return request;
 }
 
 bool SchemeCompareDialog::pickScheme() {
     if (tileCount() >= kMaxSchemes) return false;
-    platform::FileRequest request;
-    request.title = QStringLiteral("Select Colour Scheme to Compare");
-    request.filter = QStringLiteral("Colour Schemes (*.CSC)| *.CSC|All files (*.*)|*.*");
-    request.initialFolder = folder_;
-    request.defaultExtension = QStringLiteral("*");
-    request.flags = 4;
-    const platform::FileChoice choice = platform_.openFile(this, request);
+    const platform::FileChoice choice = platform_.openFile(this, schemeRequest(folder_));
     if (choice.cancelled || choice.fileName.isEmpty()) return false;
     folder_ = QFileInfo(choice.fileName).absolutePath();
     return addSchemeFile(choice.fileName);
@@ -131,7 +142,9 @@ void SchemeCompareDialog::relayout() {
     const int h = static_cast<int>(std::lrint(layout_.tileHeight * ratio));
     std::vector<ColorBoxes> boxes;
     for (const Scheme& s : schemes_) boxes.push_back(s.boxes);
-    for (const Picture& p : schemes::RenderCompare(photo_, ws_, boxes, w, h)) images_.push_back(ToQImage(p));
+    // One scaling of the photo serves every scheme, and later grids of the same size.
+    if (scaled_.width() != w || scaled_.height() != h) scaled_ = store::ScalePicture(photo_, w, h);
+    for (const Picture& p : schemes::RenderCompare(scaled_, ws_, boxes, w, h)) images_.push_back(ToQImage(p));
 
     for (int i = 0; i < static_cast<int>(images_.size()); ++i) {
         const Scheme& s = schemes_[static_cast<size_t>(i)];
@@ -155,12 +168,16 @@ void SchemeCompareDialog::relayout() {
 
 QString CompareSchemes(QWidget* parent, const Workspace& ws, const Picture& master, platform::Platform& platform,
                        const QString& folder) {
-    QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
-    const QSize available = screen ? screen->availableGeometry().size() : QSize(1024, 768);
-    SchemeCompareDialog dialog(ws, master, platform, available, parent);
-    dialog.setFolder(folder);
     // Nothing to set beside the current scheme: nothing to show.
-    if (!dialog.pickScheme()) return QString();
+    const platform::FileChoice first = platform.openFile(parent, SchemeCompareDialog::schemeRequest(folder));
+    if (first.cancelled || first.fileName.isEmpty()) return QString();
+    QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    SchemeCompareDialog dialog(ws, master, platform, area.size(), {first.fileName}, parent);
+    if (dialog.tileCount() < 2) return QString();
+    dialog.setFolder(QFileInfo(first.fileName).absolutePath());
+    // Centred on the screen, where the grid was measured to fit.
+    dialog.move(area.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
     if (platform.execDialog(dialog) != QDialog::Accepted) return QString();
     return dialog.chosenPath();
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "paint/ColorBox.h"
@@ -14,9 +15,7 @@ class QGridLayout;
 class QPushButton;
 class QToolButton;
 struct Workspace;
-namespace platform {
-class Platform;
-}
+#include "platform/Platform.h"
 
 // Schemes side by side: the current work painted with the current scheme and
 // up to three scheme files, in a grid at the largest size the screen allows.
@@ -30,8 +29,9 @@ public:
 
     // `master` may be empty: the tiles then come from the work's own photo.
     // `available` is the screen area the form may fill, frame included.
+    // `files` are added as addSchemeFile adds them, the grid drawn once.
     SchemeCompareDialog(const Workspace& ws, const Picture& master, platform::Platform& platform, QSize available,
-                        QWidget* parent = nullptr);
+                        const QStringList& files = {}, QWidget* parent = nullptr);
 
     // Where the open and save dialogs start.
     void setFolder(const QString& folder) { folder_ = folder; }
@@ -40,6 +40,8 @@ public:
     // unreadable file gets the scheme load error and is skipped (false); a
     // file already shown, or a full grid, adds nothing.
     bool addSchemeFile(const QString& path);
+    // The open dialog's request for a scheme to compare, starting in `folder`.
+    static platform::FileRequest schemeRequest(const QString& folder);
     // Asks for a scheme file through the platform's open dialog and adds it.
     // False when cancelled or skipped.
     bool pickScheme();
@@ -65,6 +67,7 @@ private:
         QString path;  // empty for the current scheme
         ColorBoxes boxes;
     };
+    bool readScheme(const QString& path);
     void relayout();
     void choose(int i);
 
@@ -74,6 +77,7 @@ private:
     QSize available_;
     QString folder_;
     std::vector<Scheme> schemes_;
+    Picture scaled_;  // the photo at the tile size, kept while that stays
     std::vector<QImage> images_;
     QList<QToolButton*> tiles_;
     schemes::CompareLayout layout_;

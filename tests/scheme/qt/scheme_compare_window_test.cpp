@@ -134,12 +134,13 @@ private slots:
         QFETCH(QString, reported);
         Scene s;
         const auto before = Snapshot(s.scene.ws);
-        s.platform.openChoices = {s.Chosen("Green door.csc")};
+        s.platform.openChoices = {s.Chosen("Green door.csc"), s.Chosen("Sunny.csc")};
         bool seen = false;
         s.platform.dialogs = {[&](QDialog& d) {
             auto& dialog = dynamic_cast<SchemeCompareDialog&>(d);
             dialog.show();
-            seen = dialog.tileCount() == 2 && Snapshot(s.scene.ws) == before;
+            QTest::mouseClick(dialog.findChild<QPushButton*>("AddSchemeButton"), Qt::LeftButton);
+            seen = dialog.tileCount() == 3 && dialog.tileLabel(2) == "Sunny" && Snapshot(s.scene.ws) == before;
             if (click < 0)
                 QTest::mouseClick(dialog.findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
             else
@@ -150,15 +151,25 @@ private slots:
         QVERIFY(seen);
         QCOMPARE(chosen, reported.isEmpty() ? QString() : s.path(reported));
         QVERIFY(Snapshot(s.scene.ws) == before);
-        QCOMPARE(s.platform.openRequests.size(), 1);
-        QCOMPARE(s.platform.openRequests[0].initialFolder, s.dir.path());
+        QCOMPARE(s.platform.openRequests.size(), 2);
+        for (const platform::FileRequest& r : s.platform.openRequests) QCOMPARE(r.initialFolder, s.dir.path());
     }
 
-    // Cancelling the first scheme shows no grid at all.
-    void cancellingTheFirstSchemeShowsNothing() {
+    // With no sound scheme to set beside the current one, no grid is shown.
+    void noSecondSchemeShowsNothing_data() {
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<int>("messages");
+        QTest::addRow("cancelled") << true << 0;
+        QTest::addRow("damaged") << false << 1;
+    }
+    void noSecondSchemeShowsNothing() {
+        QFETCH(bool, cancelled);
+        QFETCH(int, messages);
         Scene s;
+        if (!cancelled) s.platform.openChoices = {s.Chosen("Broken.csc")};
         QCOMPARE(CompareSchemes(nullptr, s.scene.ws, s.scene.master, s.platform, s.dir.path()), QString());
         QCOMPARE(s.platform.dialogCount, 0);
+        QCOMPARE(s.platform.messages.size(), messages);
     }
 
     // Without a master the tiles come from the work's own photo.
