@@ -31,12 +31,12 @@ CompareLayout LayoutCompare(int count, int photoWidth, int photoHeight, int widt
     return best;
 }
 
-Picture ComparePhoto(const Picture& master, const Workspace& ws) {
+const Picture& ComparePhoto(const Picture& master, const Workspace& ws, Picture& cut) {
     if (master.width() > 0 && master.height() > 0) return master;
     const int w = std::min(ws.Picture2.width(), ws.WholeMaxX() + 1);
     const int h = std::min(ws.Picture2.height(), ws.WholeMaxY() + 1);
     if (w == ws.Picture2.width() && h == ws.Picture2.height()) return ws.Picture2;
-    Picture cut(std::max(w, 0), std::max(h, 0));
+    cut = Picture(std::max(w, 0), std::max(h, 0));
     for (int y = 0; y < cut.height(); ++y)
         std::copy_n(ws.Picture2.data() + static_cast<size_t>(y) * ws.Picture2.width(), cut.width(),
                     cut.data() + static_cast<size_t>(y) * cut.width());

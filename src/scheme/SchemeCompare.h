@@ -25,10 +25,11 @@ struct CompareLayout {
 CompareLayout LayoutCompare(int count, int photoWidth, int photoHeight, int width, int height, int captionHeight,
                             int gap);
 
-// The photo the work shows at full resolution: the master when there is one,
-// else the work's own fitted photo (the part of it the work picture covers).
-// Its size gives the tiles their shape.
-Picture ComparePhoto(const Picture& master, const Workspace& ws);
+// The photo the work shows at full resolution: `master` itself when there is
+// one, else the work's own fitted photo, or the part of it the work picture
+// covers made in `cut`. Its size gives the tiles their shape. Nothing large
+// is copied: a 12 MP master is 48 MB.
+const Picture& ComparePhoto(const Picture& master, const Workspace& ws, Picture& cut);
 
 // The work's paint over `photo` (a picture of the same cut at any size) with
 // `boxes` as the colour boxes: exactly what master::RenderWhole draws after

@@ -130,11 +130,13 @@ TEST(ComparePhoto, TheMasterElseTheWorksOwnPhoto) {
     Workspace ws;
     ws.Picture2 = DrawMaster(Workspace::kWidth, Workspace::kHeight, [](int x, int y) { return x + 1000 * y; });
     const Picture master(800, 500, 0x123456);
-    EXPECT_TRUE(schemes::ComparePhoto(master, ws) == master);
-    EXPECT_TRUE(schemes::ComparePhoto({}, ws) == ws.Picture2);
+    Picture made;
+    EXPECT_EQ(&schemes::ComparePhoto(master, ws, made), &master);
+    EXPECT_EQ(&schemes::ComparePhoto({}, ws, made), &ws.Picture2);
     ws.MaxX = 199.0f;
     ws.MaxY = 99.0f;
-    const Picture cut = schemes::ComparePhoto({}, ws);
+    const Picture& cut = schemes::ComparePhoto({}, ws, made);
+    EXPECT_EQ(&cut, &made);
     ASSERT_EQ(std::make_pair(cut.width(), cut.height()), std::make_pair(200, 100));
     EXPECT_EQ(cut.pixel(199, 99), 199 + 1000 * 99);
     EXPECT_EQ(cut.pixel(0, 50), 50000);

@@ -33,7 +33,7 @@ QString FromLocalPath(const std::string& path) { return QFile::decodeName(QByteA
 
 SchemeCompareDialog::SchemeCompareDialog(const Workspace& ws, const Picture& master, platform::Platform& platform,
                                          QSize available, const QStringList& files, QWidget* parent)
-    : QDialog(parent), ws_(ws), photo_(schemes::ComparePhoto(master, ws)), platform_(platform), available_(available) {
+    : QDialog(parent), ws_(ws), photo_(schemes::ComparePhoto(master, ws, cut_)), platform_(platform), available_(available) {
     setObjectName(QStringLiteral("SchemeCompareDialog"));
     setWindowTitle(QStringLiteral("Compare Schemes"));
     auto* outer = new QVBoxLayout(this);

@@ -28,6 +28,7 @@ public:
     static inline const QString kCurrentLabel = QStringLiteral("Current scheme");
 
     // `master` may be empty: the tiles then come from the work's own photo.
+    // Both it and `ws` are only read, and must outlive the form.
     // `available` is the screen area the form may fill, frame included.
     // `files` are added as addSchemeFile adds them, the grid drawn once.
     SchemeCompareDialog(const Workspace& ws, const Picture& master, platform::Platform& platform, QSize available,
@@ -72,7 +73,8 @@ private:
     void choose(int i);
 
     const Workspace& ws_;
-    Picture photo_;
+    Picture cut_;
+    const Picture& photo_;
     platform::Platform& platform_;
     QSize available_;
     QString folder_;
