@@ -73,7 +73,7 @@ void BM_CompareForm12MP(benchmark::State& state) {
     }
     platform::ScriptedPlatform platform;
     for (auto _ : state) {
-        SchemeCompareDialog dialog(c.scene.ws, c.scene.master, platform, QSize(1920, 1080), files);
+        SchemeCompareDialog dialog(c.scene.ws, c.scene.master, platform, QRect(0, 0, 1920, 1080), files);
         benchmark::DoNotOptimize(dialog.tileCount());
     }
 }

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "paint/Workspace.h"
@@ -32,7 +33,7 @@ QString FromLocalPath(const std::string& path) { return QFile::decodeName(QByteA
 } // namespace
 
 SchemeCompareDialog::SchemeCompareDialog(const Workspace& ws, const Picture& master, platform::Platform& platform,
-                                         QSize available, const QStringList& files, QWidget* parent)
+                                         QRect available, const QStringList& files, QWidget* parent)
     : QDialog(parent), ws_(ws), photo_(schemes::ComparePhoto(master, ws, cut_)), platform_(platform), available_(available) {
     setObjectName(QStringLiteral("SchemeCompareDialog"));
     setWindowTitle(QStringLiteral("Compare Schemes"));
@@ -164,6 +165,10 @@ void SchemeCompareDialog::relayout() {
     }
     addButton_->setEnabled(tileCount() < kMaxSchemes);
     adjustSize();
+    // Centred on the screen it was measured for, where the whole grid fits.
+    const QSize framed = size() + QSize(kFrameWidth, kFrameHeight);
+    move(std::max(available_.left(), available_.center().x() - framed.width() / 2),
+         std::max(available_.top(), available_.center().y() - framed.height() / 2));
 }
 
 QString CompareSchemes(QWidget* parent, const Workspace& ws, const Picture& master, platform::Platform& platform,
@@ -173,11 +178,9 @@ QString CompareSchemes(QWidget* parent, const Workspace& ws, const Picture& mast
     if (first.cancelled || first.fileName.isEmpty()) return QString();
     QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    SchemeCompareDialog dialog(ws, master, platform, area.size(), {first.fileName}, parent);
+    SchemeCompareDialog dialog(ws, master, platform, area, {first.fileName}, parent);
     if (dialog.tileCount() < 2) return QString();
     dialog.setFolder(QFileInfo(first.fileName).absolutePath());
-    // Centred on the screen, where the grid was measured to fit.
-    dialog.move(area.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
     if (platform.execDialog(dialog) != QDialog::Accepted) return QString();
     return dialog.chosenPath();
 }

@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QList>
-#include <QSize>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -29,9 +29,10 @@ public:
 
     // `master` may be empty: the tiles then come from the work's own photo.
     // Both it and `ws` are only read, and must outlive the form.
-    // `available` is the screen area the form may fill, frame included.
+    // `available` is the screen area the form fills at most, frame included;
+    // the form stays centred on it as tiles are added.
     // `files` are added as addSchemeFile adds them, the grid drawn once.
-    SchemeCompareDialog(const Workspace& ws, const Picture& master, platform::Platform& platform, QSize available,
+    SchemeCompareDialog(const Workspace& ws, const Picture& master, platform::Platform& platform, QRect available,
                         const QStringList& files = {}, QWidget* parent = nullptr);
 
     // Where the open and save dialogs start.
@@ -76,7 +77,7 @@ private:
     Picture cut_;
     const Picture& photo_;
     platform::Platform& platform_;
-    QSize available_;
+    QRect available_;
     QString folder_;
     std::vector<Scheme> schemes_;
     Picture scaled_;  // the photo at the tile size, kept while that stays

@@ -19,7 +19,8 @@ namespace {
 
 using namespace painttest;
 
-const QSize kScreen(1200, 800);
+// A screen's free area away from its corner, as beside a panel.
+const QRect kScreen(60, 30, 1200, 800);
 
 // A painted room (boxes 1 and 2) and three schemes beside it on disk.
 struct Scene {
@@ -98,10 +99,13 @@ private slots:
             QCOMPARE(s.platform.messages[0].title, QStringLiteral("Error - Load Colour Scheme"));
             QVERIFY(s.platform.messages[0].text.contains(s.path("Broken.csc")));
         }
-        // The form fits the screen, frame included.
+        // The form fits the screen, frame included, wherever the area lies.
         dialog.show();
         QVERIFY(dialog.frameGeometry().width() <= kScreen.width());
         QVERIFY(dialog.frameGeometry().height() <= kScreen.height());
+        QVERIFY(dialog.pos().x() >= kScreen.left() && dialog.pos().y() >= kScreen.top());
+        QVERIFY(dialog.pos().x() + dialog.width() <= kScreen.right());
+        QVERIFY(dialog.pos().y() + dialog.height() <= kScreen.bottom());
     }
 
     // Each tile is what the view shows at that size once its scheme is loaded.
