@@ -32,7 +32,8 @@ int32_t LumaOf(int32_t photo) {
 // box repaint has it) its recolour per luma, formed on first use.
 class Palette {
 public:
-    Palette(const Workspace& ws, PixelFormat format) : ws_(ws), format_(format) {}
+    Palette(const ColorBoxes& boxes, float refWithout, PixelFormat format)
+        : boxes_(boxes), refWithout_(refWithout), format_(format) {}
     bool Paints(int label) {
         const auto i = static_cast<size_t>(label);
         if (label == 0) return false;
@@ -55,16 +56,17 @@ public:
 private:
     void Prepare(size_t i) {
         ready_[i] = true;
-        const ColorBox& box = ws_.Boxes[i];
+        const ColorBox& box = boxes_[i];
         paint_[i] = box.reference != 0;
         if (!paint_[i]) return;
-        const DrawColor draw = BoxDrawColor(box, ws_.RefLum);
+        const DrawColor draw = BoxDrawColor(box, refWithout_);
         for (int32_t lum = 0; lum < 256; ++lum) {
             table_[i][static_cast<size_t>(lum)] = RecolorOf(lum, draw);
             words_[i][static_cast<size_t>(lum)] = Word(table_[i][static_cast<size_t>(lum)], format_);
         }
     }
-    const Workspace& ws_;
+    const ColorBoxes& boxes_;
+    float refWithout_;
     PixelFormat format_;
     std::array<bool, kColorBoxCount + 1> ready_{}, paint_{};
     std::array<std::array<int32_t, 256>, kColorBoxCount + 1> table_{};
@@ -170,6 +172,11 @@ constexpr int kBandRows = 64;
 } // namespace
 
 void Render(const Picture& photo, const Workspace& ws, PixelRect rect, const RenderTarget& target) {
+    Render(photo, ws, ws.Boxes, rect, target);
+}
+
+void Render(const Picture& photo, const Workspace& ws, const ColorBoxes& boxes, PixelRect rect,
+            const RenderTarget& target) {
     rect = {std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, photo.width()),
             std::min(rect.bottom, photo.height())};
     if (rect.empty()) return;
@@ -188,7 +195,7 @@ void Render(const Picture& photo, const Workspace& ws, PixelRect rect, const Ren
                           geo.CellY(outer.bottom - 1) + 1};
     const WorkGrid grid(ws, geo, cells);
     const Columns cols(geo, outer.left, outer.right);
-    Palette palette(ws, target.format);
+    Palette palette(boxes, ws.RefLum, target.format);
     LabelBlock block;
 
     for (int top = rect.top; top < rect.bottom; top += kBandRows) {

@@ -46,6 +46,10 @@ struct RenderTarget {
 // Draws `rect` (clipped to the photo) of the painted photo into `target`.
 // Any rectangle gives the same pixels as the same part of a whole render.
 void Render(const Picture& photo, const Workspace& ws, PixelRect rect, const RenderTarget& target);
+// The same with `boxes` in place of the workspace's colour boxes: the work
+// as another scheme paints it. Only the boxes' colours and references count.
+void Render(const Picture& photo, const Workspace& ws, const ColorBoxes& boxes, PixelRect rect,
+            const RenderTarget& target);
 
 // The whole painted photo, as colour values.
 Picture RenderWhole(const Picture& photo, const Workspace& ws);

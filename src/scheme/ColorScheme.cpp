@@ -1,6 +1,7 @@
 #include "scheme/ColorScheme.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "imaging/HSLcolor.h"
 #include "paint/Tools.h"
@@ -37,16 +38,23 @@ void ClearAllColors(Workspace& ws) {
     }
 }
 
-bool LoadScheme(Workspace& ws, const std::vector<uint8_t>& bytes, std::string& problem) {
-    const SchemeFile::Decoded decoded = SchemeFile::Decode(bytes);
+bool SchemeBoxes(const std::vector<uint8_t>& bytes, ColorBoxes& boxes, std::string& problem) {
+    SchemeFile::Decoded decoded = SchemeFile::Decode(bytes);
     if (!decoded.ok) {
         problem = decoded.problem;
         return false;
     }
+    boxes = std::move(decoded.boxes);
+    return true;
+}
+
+bool LoadScheme(Workspace& ws, const std::vector<uint8_t>& bytes, std::string& problem) {
+    ColorBoxes boxes;
+    if (!SchemeBoxes(bytes, boxes, problem)) return false;
     for (int i = 1; i <= kColorBoxCount; ++i) {
-        ws.Boxes[i].name = decoded.boxes[i].name;
-        ws.Boxes[i].reference = decoded.boxes[i].reference;
-        SetCardColor(ws, decoded.boxes[i].color, decoded.boxes[i].paint, i);
+        ws.Boxes[i].name = boxes[i].name;
+        ws.Boxes[i].reference = boxes[i].reference;
+        SetCardColor(ws, boxes[i].color, boxes[i].paint, i);
     }
     return true;
 }

@@ -28,3 +28,8 @@ void ClearAllColors(Workspace& ws);
 // drawing colour ends up as box 12's), and the card paints the file keeps. On failure the boxes are untouched and
 // `problem` says why.
 bool LoadScheme(Workspace& ws, const std::vector<uint8_t>& bytes, std::string& problem);
+
+// The boxes a sound scheme file gives: boxes 1 to 12 exactly as LoadScheme
+// leaves them, without touching any workspace. False with `problem` as
+// LoadScheme says it.
+bool SchemeBoxes(const std::vector<uint8_t>& bytes, ColorBoxes& boxes, std::string& problem);

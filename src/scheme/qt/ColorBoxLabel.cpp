@@ -21,6 +21,16 @@ QColor ColorBoxNameColor(int32_t backColor, int32_t foreColor, const QPalette& h
     return ColorBoxQColor(foreColor, Qt::white);
 }
 
+QString ColorBoxToolTip(const ColorBox& box) {
+    if (!box.hasColor() || box.paint.empty()) return {};
+    QStringList parts;
+    for (const std::string* part : {&box.paint.name, &box.paint.code})
+        if (!part->empty()) parts << QString::fromStdString(*part);
+    if (!box.paint.card.empty()) parts << QStringLiteral("%1 card").arg(QString::fromStdString(box.paint.card));
+    const QString paint = parts.join(QStringLiteral(" \u2014 "));
+    return box.name.empty() ? paint : QString::fromStdString(box.name) + QLatin1Char('\n') + paint;
+}
+
 namespace {
 int ButtonCode(Qt::MouseButton b) {
     return b == Qt::LeftButton ? kLeftButton : b == Qt::RightButton ? kRightButton : kMiddleButton;

@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <cstdint>
 
+struct ColorBox;
+
 // One colour box of the scheme: a label that reports presses, releases and
 // left double clicks with the button that caused them.
 class ColorBoxLabel : public QLabel {
@@ -41,3 +43,8 @@ QColor ColorBoxQColor(int32_t value, const QColor& buttonFace);
 // (no colour set) white cannot be read on a light desktop theme, so the name
 // takes the theme's button text; over a paint colour it is `foreColor`.
 QColor ColorBoxNameColor(int32_t backColor, int32_t foreColor, const QPalette& host);
+
+// A box's tooltip: for a colour taken from a colour card, the box's name and
+// the paint's name, code and card, e.g. "Walls\nNatural White \u2014 SW 7008
+// \u2014 Harbour Paints card"; empty for any other colour (the caption says all).
+QString ColorBoxToolTip(const ColorBox& box);

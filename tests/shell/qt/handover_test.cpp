@@ -91,7 +91,7 @@ private slots:
         QVERIFY(PutPicture(f.picsFolder() + "/house.bmp", qRgb(40, 90, 200)) && f.click("house.bmp") && f.loaded());
         QVERIFY(PutPicture(f.picsFolder() + "/porch.jpg", qRgb(200, 120, 40), "JPG"));
         f.ws().PictureModified = true;
-        const QString house = f.form().RequestedPicturePath;
+        const QString house = f.form().loader().requestedPath();
 
         const QString name = QStringLiteral("tintrolla-test-unsaved-%1").arg(QCoreApplication::applicationPid());
         HandOver server;
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(f.platform().messages[0].title, QString("Warning - Not Saved"));
         QCOMPARE(f.platform().messages[0].buttons, platform::Buttons::YesNoCancel);
         QTest::qWait(50);
-        QCOMPARE(f.form().RequestedPicturePath, opened ? f.picsFolder() + "/porch.jpg" : house);
+        QCOMPARE(f.form().loader().requestedPath(), opened ? f.picsFolder() + "/porch.jpg" : house);
         QCOMPARE(f.ws().PictureModified, !opened);
         QCOMPARE(QFileInfo::exists(f.picsFolder() + "/kept.msk"), saved);
         QCOMPARE(f.platform().messages.size(), 1);  // asked once

@@ -57,7 +57,7 @@ void OpenHouse(FormFixture& f) {
 
 // One click of the roller on the door.
 void PaintDoor(FormFixture& f) {
-    PictureView* view = f.form().Picture1;
+    PictureView* view = &f.form().pictureView();
     QTest::mouseClick(view, Qt::LeftButton, {}, At(view, 140, 160));
     QTest::mouseMove(view, At(view, 300, 50));
 }
@@ -97,7 +97,7 @@ private slots:
         f.saveAs("painted", false);
         Choose(f, "SaveMenuItem");
         QCOMPARE(FilesIn(f.picsFolder()), (QStringList{"house.bmp", "painted.bmo", "painted.bmp", "painted.csc", "painted.msk"}));
-        QVERIFY(f.form().File1->selectName("painted.bmp"));
+        QVERIFY(f.form().browser().files().selectName("painted.bmp"));
         f.platform().answers.push_back(platform::Answer::Yes);
         Choose(f, "DeleteMenuItem");
         QCOMPARE(FilesIn(f.picsFolder()), QStringList{"house.bmp"});
@@ -109,16 +109,16 @@ private slots:
         PaintDoor(f);
         QCheckBox* blend = Box(f, "BlendEdgesCheckbox");
         QVERIFY(blend->isChecked());
-        const QImage blended = f.form().Picture1->image();
+        const QImage blended = f.form().pictureView().image();
         QTest::mouseClick(blend, Qt::LeftButton);
         QVERIFY(!blend->isChecked());
-        const QImage sharp = f.form().Picture1->image();
+        const QImage sharp = f.form().pictureView().image();
         QVERIFY(sharp != blended);
         // Only the door's edge changes: inside and far away stay.
         QCOMPARE(sharp.pixel(140, 160), blended.pixel(140, 160));
         QCOMPARE(sharp.pixel(20, 20), blended.pixel(20, 20));
         QTest::mouseClick(blend, Qt::LeftButton);
-        QCOMPARE(f.form().Picture1->image(), blended);
+        QCOMPARE(f.form().pictureView().image(), blended);
     }
 
     void autoCropOpensThePictureAgain() {
