@@ -126,6 +126,22 @@ private slots:
         QCOMPARE(f.platform().beeps, qstrcmp(r.how, "drop") == 0 ? 0 : 1);   // a drop is turned away at the pointer
     }
 
+    // A photo handed over by a second start while a work loads is not lost:
+    // it opens once the load has ended.
+    void aPhotoHandedOverWhileAWorkLoadsOpensAfterIt() {
+        FormFixture f;
+        SavedWork(f);
+        QVERIFY(f.click("work.bmp"));
+        bool duringLoad = false;
+        QTimer::singleShot(0, &f.form(), [&] {
+            duringLoad = f.ws().LoadingPicture;
+            f.form().TakeHandedPicture(f.picsFolder() + "/photo.bmp");
+        });
+        QVERIFY(f.loaded() && duringLoad && f.form().loader().currentPath().endsWith("/work.bmp"));
+        QTRY_VERIFY(f.form().loader().requestedPath().endsWith("/photo.bmp"));
+        QCOMPARE(f.titles(), QStringList());
+    }
+
     void aFailingCommandSaysWhyAndARefusedOneDoesNotRun() {
         platform::ScriptedPlatform platform;
         bool loading = false;
