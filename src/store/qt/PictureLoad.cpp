@@ -20,19 +20,24 @@ const QString kCrLf = QStringLiteral("\r\n");
 QString BmoOf(const QString& path) { return store::StripExtension(path) + QStringLiteral(".bmo"); }
 } // namespace
 
+// Each step that can end the load (failed, or given up for a newer request
+// or a close) says so; the load then stops there.
 void PictureLoader::OpenPicture() {
+    beginLoad();
     bool work = false;
-    if (!beginLoad() || !decodeRequested(work) || !analyse()) return;
-    if (work && !(readWorkFiles() && scanStrokes() && repaintBoxes())) return;
+    if (!decodeRequested(work) || !analyse()) return;
+    if (work) {
+        readWorkFiles();
+        if (!scanStrokes() || !repaintBoxes()) return;
+    }
     finishLoad();
 }
 
-bool PictureLoader::beginLoad() {
+void PictureLoader::beginLoad() {
     ws_.PictureLoaded = false;
     ws_.LoadingPicture = true;
     host_.showBusy(true);
     yieldClock_.invalidate();   // the first abandon point yields
-    return true;
 }
 
 bool PictureLoader::preparedFor(const QString& path) const {
@@ -105,7 +110,7 @@ bool PictureLoader::analyse() {
 }
 
 // A saved work's paint mask and, when asked for, its scheme.
-bool PictureLoader::readWorkFiles() {
+void PictureLoader::readWorkFiles() {
     const QString bmo = BmoOf(current_);
     if (store::ReadPaintMask(ws_, store::LocalPath(bmo)) == store::MaskRead::Broken)
         platform_.ask(host_.dialogParent(), QStringLiteral("Warning - Paint Mask"),
@@ -116,7 +121,6 @@ bool PictureLoader::readWorkFiles() {
     // A work without its scheme file keeps the colour boxes as they are.
     if (ws_.LoadWithPicture && QFileInfo(store::StripExtension(bmo) + QStringLiteral(".csc")).isFile())
         boxes_.ReadColorScheme(bmo);
-    return true;
 }
 
 // The stroke counter from the mask, and what Undo and Redo can do.

@@ -78,11 +78,11 @@ private:
         QDateTime modified;
         Picture picture;
     };
-    // The steps of the full load; each false when the load ended there.
-    bool beginLoad();
+    // The steps of the full load; those that can end it return false then.
+    void beginLoad();
     bool decodeRequested(bool& work);
     bool analyse();
-    bool readWorkFiles();
+    void readWorkFiles();
     bool scanStrokes();
     bool repaintBoxes();
     void finishLoad();
