@@ -41,13 +41,13 @@ void ColorBoxPanel::build(CommandGate& gate) {
         // A box chosen, renamed or given a new colour changes the work's scheme.
         const QString name = QStringLiteral("Color Box %1").arg(i);
         const auto changes = CommandGate::Effect::Changes;
-        QObject::connect(box, &ColorBoxLabel::pressed, box, [this, &gate, name, changes](int index, int button) {
+        QObject::connect(box, &ColorBoxLabel::pressed, &alive_, [this, &gate, name, changes](int index, int button) {
             gate.run(name, changes, [=, this] { PictureColor_MouseDown(index, button); });
         });
-        QObject::connect(box, &ColorBoxLabel::released, box, [this, &gate, name, changes](int index, int button) {
+        QObject::connect(box, &ColorBoxLabel::released, &alive_, [this, &gate, name, changes](int index, int button) {
             gate.run(name, changes, [=, this] { PictureColor_MouseUp(index, button); });
         });
-        QObject::connect(box, &ColorBoxLabel::doubleClicked, box, [this, &gate, name, changes](int) {
+        QObject::connect(box, &ColorBoxLabel::doubleClicked, &alive_, [this, &gate, name, changes](int) {
             gate.run(name, changes, [this] { NewColourMenuItem_Click(); });
         });
         boxes_[static_cast<size_t>(i)] = box;
@@ -56,9 +56,9 @@ void ColorBoxPanel::build(CommandGate& gate) {
     auto* nameBox = new ColorNameEdit(&frame_);
     nameBox->setObjectName(QStringLiteral("ColorNameBox"));
     nameBox->hide();
-    QObject::connect(nameBox, &ColorNameEdit::commitRequested, nameBox, [this] { commitRename(); });
-    QObject::connect(nameBox, &ColorNameEdit::cancelRequested, nameBox, [this] { cancelRename(); });
-    QObject::connect(nameBox, &QLineEdit::textChanged, nameBox, [this] { ColorNameBox_Change(); });
+    QObject::connect(nameBox, &ColorNameEdit::commitRequested, &alive_, [this] { commitRename(); });
+    QObject::connect(nameBox, &ColorNameEdit::cancelRequested, &alive_, [this] { cancelRename(); });
+    QObject::connect(nameBox, &QLineEdit::textChanged, &alive_, [this] { ColorNameBox_Change(); });
     nameBox_ = nameBox;
 
     // The pickup label lies over a box; a click on it reaches the box below.

@@ -1,4 +1,5 @@
 #pragma once
+#include <QObject>
 #include <QString>
 #include <array>
 
@@ -69,6 +70,9 @@ private:
     void build(CommandGate& gate);
     void ColorNameBox_Change();   // keeps the name to 15 characters, caret kept
 
+    // The boxes' signals reach the panel only while it lives (the window's
+    // widgets outlive it).
+    QObject alive_;
     QGroupBox& frame_;
     Workspace& ws_;
     PaintEngine& engine_;

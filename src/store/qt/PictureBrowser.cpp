@@ -19,9 +19,9 @@ const QString kCrLf = QStringLiteral("\r\n");
 PictureBrowser::PictureBrowser(DriveListBox& drives, FolderListBox& folders, FileListBox& files, const Folders& places,
                                platform::Platform& platform, Host& host)
     : drives_(drives), folders_(folders), files_(files), places_(places), platform_(platform), host_(host) {
-    QObject::connect(&drives_, &DriveListBox::driveChosen, &drives_, [this] { Drive1_Change(); });
-    QObject::connect(&folders_, &FolderListBox::pathChanged, &folders_, [this] { Dir1_Change(); });
-    QObject::connect(&files_, &FileListBox::fileClicked, &files_, [this] { File1_Click(); });
+    QObject::connect(&drives_, &DriveListBox::driveChosen, &alive_, [this] { Drive1_Change(); });
+    QObject::connect(&folders_, &FolderListBox::pathChanged, &alive_, [this] { Dir1_Change(); });
+    QObject::connect(&files_, &FileListBox::fileClicked, &alive_, [this] { File1_Click(); });
     files_.setPattern(kPattern);
     drives_.setAlwaysListed(places_.program);
 }

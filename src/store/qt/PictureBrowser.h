@@ -1,4 +1,5 @@
 #pragma once
+#include <QObject>
 #include <QString>
 #include <cstdint>
 
@@ -62,6 +63,9 @@ private:
     void Drive1_Change();
     void SetFileListPattern();
 
+    // The lists' signals reach the browser only while it lives (the window's
+    // widgets outlive it).
+    QObject alive_;
     DriveListBox& drives_;
     FolderListBox& folders_;
     FileListBox& files_;

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <utility>
 
 #include "model/Workspace.h"
 #include "paint/PaintEngine.h"
