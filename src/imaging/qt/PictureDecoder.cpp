@@ -76,7 +76,8 @@ QSize GifCanvas(const QByteArray& b) {
 // applies it: mirror and flip, then a quarter turn clockwise.
 QImage Upright(QImage image, QImageIOHandler::Transformations t) {
     if (t & (QImageIOHandler::TransformationMirror | QImageIOHandler::TransformationFlip))
-        image = image.mirrored(t & QImageIOHandler::TransformationMirror, t & QImageIOHandler::TransformationFlip);
+        // In place: a master-sized decode is not held twice for it.
+        image = std::move(image).mirrored(t & QImageIOHandler::TransformationMirror, t & QImageIOHandler::TransformationFlip);
     if (t & QImageIOHandler::TransformationRotate90) image = image.transformed(QTransform().rotate(90));
     return image;
 }
@@ -147,7 +148,7 @@ DecodedPicture DecodeJpeg(const QByteArray& data, const DecodeOptions& o) {
         return out;
     }
 
-    const int eighths = JpegEighthsFor(upright, o.reduceFor, o.autoCrop);
+    const int eighths = o.forMaster ? JpegEighthsForMaster(upright, o.autoCrop) : JpegEighthsFor(upright, o.reduceFor, o.autoCrop);
     QImage image = DecodeJpegScaled(data, eighths, out.error);
     if (!image.isNull()) {
         Finish(out, Upright(std::move(image), turn));

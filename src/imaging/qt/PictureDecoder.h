@@ -32,6 +32,9 @@ struct DecodeOptions {
     // gives this many pixels of the part the fit shows. Invalid: full size.
     QSize reduceFor = QSize(400, 300);
     bool autoCrop = false;
+    // A JPEG is decoded for the master instead (JpegEighthsForMaster): at
+    // the smallest scale that keeps the cut at its own resolution, capped.
+    bool forMaster = false;
     // Checks a slow GIF or BMP (above kQuickDecodePixels) without decoding
     // it: the result is `deferred`, or an error found in its headers.
     bool deferSlow = false;
