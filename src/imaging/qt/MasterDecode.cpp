@@ -18,10 +18,12 @@ DecodedMaster MasterOfDecoded(DecodedPicture&& photo, bool autoCrop, const std::
     const store::PixelBuffer buffer{reinterpret_cast<const uint32_t*>(image.constBits()), image.width(), image.height(),
                                     static_cast<int>(image.bytesPerLine() / 4)};
     bool stopped = false;
-    out.picture = store::FitMaster(buffer, full.width(), full.height(), autoCrop, [&] {
+    const auto yield = [&] {
         stopped = yieldAndContinue && !yieldAndContinue();
         return !stopped;
-    });
+    };
+    out.picture = held.quarterTurn ? store::FitMasterTurned(buffer, full.width(), full.height(), autoCrop, yield)
+                                   : store::FitMaster(buffer, full.width(), full.height(), autoCrop, yield);
     out.abandoned = stopped;
     if (stopped) out.picture = Picture();
     else if (!out.ok()) out.error = QStringLiteral("The picture cannot be decoded.");
@@ -38,6 +40,7 @@ DecodedMaster DecodeMasterFile(const QString& path, bool autoCrop, const std::fu
     options.reduceFor = QSize();  // a GIF or BMP at full size
     options.autoCrop = autoCrop;
     options.forMaster = true;
+    options.leaveQuarterTurn = true;
     options.keepGoing = yieldAndContinue;
     DecodedPicture photo = DecodePictureFile(path, options);
     if (photo.abandoned) {

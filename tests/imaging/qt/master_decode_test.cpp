@@ -132,7 +132,31 @@ private slots:
         // top-right (pale sky) to the bottom right.
         QVERIFY(std::abs(Red(m.picture.pixel(5, 5)) - 170) <= 12 && Blue(m.picture.pixel(5, 5)) < 70);
         QVERIFY(Blue(m.picture.pixel(595, 895)) > 200 && Red(m.picture.pixel(595, 895)) > 160);
-        QVERIFY(MeanDifference(store::ScalePicture(m.picture, 400, 300), WorkPicture(path, false)) <= 2.0);
+    }
+
+    void everyOrientationCutsAsTheWorkPicture_data() {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<bool>("autoCrop");
+        QTest::addColumn<QSize>("master");
+        // 900 x 600 stored; a quarter turn makes it 600 x 900, cropped by 225 rows a side to 600 x 450.
+        for (const int tag : {2, 3, 5, 6, 7, 8})
+            for (const bool crop : {true, false}) {
+                const bool quarter = tag >= 5;
+                const QSize size = quarter ? (crop ? QSize(600, 450) : QSize(600, 900)) : (crop ? QSize(798, 600) : QSize(900, 600));
+                QTest::addRow("tag %d %s", tag, crop ? "cropped" : "whole") << tag << crop << size;
+            }
+    }
+    void everyOrientationCutsAsTheWorkPicture() {
+        QFETCH(int, orientation);
+        QFETCH(bool, autoCrop);
+        QFETCH(QSize, master);
+        QTemporaryDir dir;
+        const QString path = Put(dir, "tagged.jpg", WithOrientation(Encoded(House(900, 600), "JPEG"), orientation));
+        const imaging::DecodedMaster m = imaging::DecodeMasterFile(path, autoCrop, {});
+        QVERIFY2(m.ok(), qPrintable(m.error));
+        QCOMPARE(QSize(m.picture.width(), m.picture.height()), master);
+        const double difference = MeanDifference(store::ScalePicture(m.picture, 400, 300), WorkPicture(path, autoCrop));
+        QVERIFY2(difference <= 2.0, qPrintable(QString::number(difference)));
     }
 
     void abandonStopsTheDecode_data() {
