@@ -158,6 +158,31 @@ Picture FitMaster(const PixelBuffer& decoded, int fullWidth, int fullHeight, boo
     return out;
 }
 
+Picture FitMasterTurned(const PixelBuffer& unturned, int fullWidth, int fullHeight, bool autoCrop,
+                        const std::function<bool()>& yieldAndContinue) {
+    if (unturned.width <= 0 || unturned.height <= 0 || fullWidth <= 0 || fullHeight <= 0) return {};
+    // Turned clockwise, an unturned pixel (x, y) lands at (H - 1 - y, x),
+    // H the unturned height: upright columns are unturned rows, reversed.
+    const SourceRect r = FitSource(fullWidth, fullHeight, 400, 300, autoCrop);
+    const double sx = static_cast<double>(unturned.height) / fullWidth;
+    const double sy = static_cast<double>(unturned.width) / fullHeight;
+    const double uw = r.width * sx, uh = r.height * sy;
+    const PictureSize size = MasterSize(static_cast<int>(std::nearbyint(uw)), static_cast<int>(std::nearbyint(uh)));
+    if (size.width <= 0 || size.height <= 0) return {};
+    const double x0 = r.y * sy, y0 = unturned.height - r.x * sx - uw;
+    Picture out(size.width, size.height);
+    constexpr int kBand = 128;  // unturned rows of the master: its columns
+    const double step = uw / size.width;
+    for (int t0 = 0; t0 < size.width; t0 += kBand) {
+        if (yieldAndContinue && !yieldAndContinue()) return {};
+        const int rows = std::min(kBand, size.width - t0);
+        const Picture band = ResampleArea(unturned, x0, y0 + t0 * step, uh, rows * step, size.height, rows);
+        for (int k = 0; k < rows; ++k)
+            for (int v = 0; v < size.height; ++v) out.setPixel(size.width - 1 - (t0 + k), v, band.pixel(v, k));
+    }
+    return out;
+}
+
 Picture ScalePicture(const Picture& picture, int width, int height) {
     if (width <= 0 || height <= 0) return {};
     // Colour values hold red in the low byte, where the resampler's words

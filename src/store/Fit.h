@@ -62,6 +62,12 @@ PictureSize MasterSize(int width, int height, int longest = kMasterLongest);
 Picture FitMaster(const PixelBuffer& decoded, int fullWidth, int fullHeight, bool autoCrop,
                   const std::function<bool()>& yieldAndContinue = {});
 
+// FitMaster of a decode that is upright once turned a quarter clockwise
+// (`fullWidth` x `fullHeight` is the upright size): the cut is taken where it
+// lies in the unturned pixels and the master is written turned, band by band.
+Picture FitMasterTurned(const PixelBuffer& unturned, int fullWidth, int fullHeight, bool autoCrop,
+                        const std::function<bool()>& yieldAndContinue = {});
+
 // A picture scaled to width x height by area averaging (a master to the size
 // a view shows it).
 Picture ScalePicture(const Picture& picture, int width, int height);

@@ -42,7 +42,9 @@ bool SyncFolder(const std::string& folder, int& err) {
 
 // One file of a set: bare names are what the marker holds.
 struct Entry {
-    std::string target, temp, backup;  // full paths; backup empty when there was no old file
+    // Full paths; backup empty when there was no old file, temp empty when
+    // the set removes the target.
+    std::string target, temp, backup;
 };
 
 // Keeps the old target under a temporary name: a second link to the same
@@ -82,7 +84,7 @@ bool RollBack(const std::vector<Entry>& entries) {
         } else if (::unlink(e.target.c_str()) != 0 && errno != ENOENT) {
             ok = false;
         }
-        if (::unlink(e.temp.c_str()) != 0 && errno != ENOENT) ok = false;
+        if (!e.temp.empty() && ::unlink(e.temp.c_str()) != 0 && errno != ENOENT) ok = false;
     }
     return ok;
 }
@@ -90,7 +92,8 @@ bool RollBack(const std::vector<Entry>& entries) {
 std::string EncodeMarker(const std::vector<Entry>& entries) {
     std::string text = std::string(kMarkerHeading) + "\n";
     for (const Entry& e : entries)
-        text += FileNameOf(e.target) + "\t" + FileNameOf(e.temp) + "\t" + (e.backup.empty() ? "-" : FileNameOf(e.backup)) + "\n";
+        text += FileNameOf(e.target) + "\t" + (e.temp.empty() ? "-" : FileNameOf(e.temp)) + "\t" +
+                (e.backup.empty() ? "-" : FileNameOf(e.backup)) + "\n";
     return text;
 }
 
@@ -98,7 +101,7 @@ bool PlainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-// Reads a marker back. Only the work's own four files and the program's own
+// Reads a marker back. Only the work's own files and the program's own
 // temporaries are accepted, so a stray marker can remove nothing else.
 bool DecodeMarker(const std::string& marker, const std::string& text, std::vector<Entry>& entries) {
     const std::string folder = FolderFor(marker);
@@ -118,10 +121,14 @@ bool DecodeMarker(const std::string& marker, const std::string& text, std::vecto
             work = StripExtension(target);
             if (work.empty() || !PlainName(target) || FileNameOf(SaveSetMarker(folder + work)) != FileNameOf(marker)) return false;
         }
-        const bool targetOk = target == work + ".bmp" || target == work + ".bmo" || target == work + ".msk" || target == work + ".csc";
-        if (!targetOk || !PlainName(temp) || !IsOwnTemporary(temp) || (backup != "-" && (!PlainName(backup) || !IsOwnTemporary(backup))))
+        const bool targetOk = std::any_of(std::begin(kWorkExtensions), std::end(kWorkExtensions),
+                                          [&](const char* ext) { return target == work + ext; });
+        // A temporary of "-" removes the target; that is only undone from a kept old file.
+        const bool removal = temp == "-";
+        if (!targetOk || (removal && backup == "-") || (!removal && (!PlainName(temp) || !IsOwnTemporary(temp))) ||
+            (backup != "-" && (!PlainName(backup) || !IsOwnTemporary(backup))))
             return false;
-        entries.push_back({folder + target, folder + temp, backup == "-" ? std::string() : folder + backup});
+        entries.push_back({folder + target, removal ? std::string() : folder + temp, backup == "-" ? std::string() : folder + backup});
         pos = end;
     }
     return !entries.empty();
@@ -205,6 +212,8 @@ bool CommitFileSet(std::vector<StagedFile>& files, const std::string& marker, st
         } else if (errno != ENOENT) {
             error = DescribeError("Unable to replace", f.target, errno);
             return giveUp();
+        } else if (f.temp.empty()) {
+            continue;  // nothing there to remove
         }
         entries.push_back(e);
     }
@@ -228,7 +237,9 @@ bool CommitFileSet(std::vector<StagedFile>& files, const std::string& marker, st
         const bool renaming = i < entries.size();
         if (step == CommitStep::Fail)
             err = EIO;
-        else if (renaming && ::rename(entries[i].temp.c_str(), entries[i].target.c_str()) != 0)
+        else if (renaming && !entries[i].temp.empty() && ::rename(entries[i].temp.c_str(), entries[i].target.c_str()) != 0)
+            err = errno;
+        else if (renaming && entries[i].temp.empty() && ::unlink(entries[i].target.c_str()) != 0 && errno != ENOENT)
             err = errno;
         else if (!renaming && !SyncFolder(folder, syncErr))
             err = syncErr;
@@ -245,7 +256,7 @@ bool CommitFileSet(std::vector<StagedFile>& files, const std::string& marker, st
         return false;
     }
     // Removing the marker is the moment the new work counts as saved. The
-    // four new files are flushed in place already, so a flush failing now
+    // new files are flushed in place already, so a flush failing now
     // does not make the save a failure: the set is whole either way.
     ::unlink(marker.c_str());
     (void)SyncFolder(folder, syncErr);

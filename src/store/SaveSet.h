@@ -6,17 +6,23 @@
 
 #include "store/ReplaceFile.h"
 
-// The four files of a work change together or not at all. Before the first
-// rename the old files are kept under temporary names (hard links, or copies
-// where the folder cannot link) and a marker ".~NAME.save-set" lists every
-// file of the set. The marker goes only once all four are in place and the
+// The files of a work change together or not at all: ".bmp", ".bmo", ".msk",
+// ".csc" and, for a work that keeps its full-size photo, ".bmf". Before the
+// first rename the old files are kept under temporary names (hard links, or
+// copies where the folder cannot link) and a marker ".~NAME.save-set" lists
+// every file of the set. The marker goes only once all are in place and the
 // folder is flushed; a marker still there later means the save was cut off,
 // and the kept old files are put back: a torn set becomes the old work again.
 namespace store {
 
+// The extensions of a work's files, the full-size photo's last.
+inline constexpr const char* kWorkExtensions[] = {".bmp", ".bmo", ".msk", ".csc", ".bmf"};
+
 // Moves staged files (all in one folder) into place as one set, marked by
 // `marker`. On any failure every target is as it was before and `error` says
-// why; the staged files are gone either way.
+// why; the staged files are gone either way. A file with no temporary
+// (`temp` empty) is removed from its target as part of the set, and put back
+// with the rest on a rollback.
 bool CommitFileSet(std::vector<StagedFile>& files, const std::string& marker, std::string& error);
 
 // The marker of the work with base path B: FolderOf(B) & ".~" & NAME, where
@@ -46,8 +52,8 @@ private:
     int fd_ = -1;
 };
 
-// Deletes the work with base path B (its ".bmp" first, then ".bmo", ".msk"
-// and ".csc"; those missing are skipped) once no save of it runs, and the
+// Deletes the work with base path B (its ".bmp" first, then ".bmo", ".msk",
+// ".csc" and ".bmf"; those missing are skipped) once no save of it runs, and the
 // kept old files of a save that was cut off with them. False with `error`
 // when its ".bmp" cannot be removed; the other files are then left alone.
 bool DeleteWorkFiles(const std::string& base, std::string& error);

@@ -35,7 +35,7 @@ FolderLock::~FolderLock() {
 bool IsOwnTemporary(const std::string& name) {
     // Staged files, kept old files and marker drafts; the lock files of
     // saves; exported pictures; and the scheme drafts of earlier versions.
-    static const std::regex staged(R"(\.~.+\.(bmp|bmo|msk|csc|jpg|save-set)\.[A-Za-z0-9]{6})");
+    static const std::regex staged(R"(\.~.+\.(bmp|bmo|msk|csc|bmf|jpg|save-set)\.[A-Za-z0-9]{6})");
     static const std::regex exported(R"(\.~.+\.[0-9]+\.[0-9]+\.[0-9a-f]{8})");
     static const std::regex scheme(R"(~scheme-[0-9]+-[0-9a-f]{8}\.csc(\.[A-Za-z0-9]{6})?)");
     static const std::regex lock(R"(\.~.+\.save-lock)");

@@ -54,7 +54,7 @@ bool DeleteWorkFiles(const std::string& base, std::string& error) {
         error = DescribeError("Unable to delete", bmp, errno);
         return false;
     }
-    for (const char* ext : {".bmo", ".msk", ".csc"}) (void)::unlink((base + ext).c_str());
+    for (const char* ext : {".bmo", ".msk", ".csc", ".bmf"}) (void)::unlink((base + ext).c_str());
     // The removals outlast a power loss.
     const int folder = ::open(FolderFor(base).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {

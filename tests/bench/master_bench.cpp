@@ -1,10 +1,15 @@
 // Speed of the full-size render: the part a view redraws after one wide
 // roller application (at 3x and on a 12 MP master), the whole view at Fit
 // on a 2560 x 1440 screen, a whole 12 MP render, and the steps around it
-// (the fit of a 24 MP photo, the view's scaled photo, the kept JPEG).
+// (the fit of a 24 MP photo, the view's scaled photo, the kept JPEG and its
+// fifth file read back).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "imaging/MasterJpeg.h"
+#include "store/MasterFile.h"
+#include "store/SaveSet.h"
 #include "paint/MasterScene.h"
 
 namespace {
@@ -74,6 +79,18 @@ void BM_MasterJpegDecode(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 
+// A saved work's fifth file read back as its master: read, decode, and the
+// check that it shows the work's photo.
+void BM_ReadMasterFile(benchmark::State& state) {
+    const std::string base = std::filesystem::temp_directory_path() / "tintrolla_bench_master";
+    const store::WorkFiles files{{'v'}, {'p'}, {'m'}, {'s'}, store::MasterFileContent({}, Scene().scene.master)};
+    std::string error;
+    if (!store::SaveWorkFiles(base, files, error)) state.SkipWithError(error.c_str());
+    const Picture photo = store::ScalePicture(Scene().scene.master, 400, 300);
+    for (auto _ : state) benchmark::DoNotOptimize(store::ReadMasterFile(base, photo).picture.data());
+    store::DeleteWorkFiles(base, error);
+}
+
 BENCHMARK(BM_MasterApplication3x)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MasterApplication12MP)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MasterFitView)->Unit(benchmark::kMillisecond);
@@ -82,5 +99,6 @@ BENCHMARK(BM_MasterScaleToFit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FitMaster24MP)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MasterJpegEncode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MasterJpegDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMasterFile)->Unit(benchmark::kMillisecond);
 
 } // namespace

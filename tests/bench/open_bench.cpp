@@ -16,6 +16,7 @@
 #include "shell/TintrollaForm.h"
 #include "store/Analysis.h"
 #include "store/qt/BrowserLists.h"
+#include "imaging/qt/MasterDecode.h"
 #include "store/qt/FitPicture.h"
 
 namespace {
@@ -111,6 +112,34 @@ void BM_OpenPhoto(benchmark::State& state) {
     state.SetLabel(KindName(kind));
 }
 BENCHMARK(BM_OpenPhoto)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The master decoded after the open: the cropped cut at its own resolution,
+// capped at 4000 pixels (24 MP: a 7/8 decode; 50 MP: 4/8), beside the bare
+// TurboJPEG decode at full scale of the same file.
+void BM_MasterDecode(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    const QString path = PhotoFile(kind);
+    for (auto _ : state) benchmark::DoNotOptimize(imaging::DecodeMasterFile(path, true, {}).picture.data());
+    state.SetLabel(KindName(kind));
+}
+BENCHMARK(BM_MasterDecode)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_BareTurboJpegFull(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    const QByteArray data = FileBytes(PhotoFile(kind));
+    tjhandle tj = tjInitDecompress();
+    int w = 0, h = 0, sub = 0, space = 0;
+    tjDecompressHeader3(tj, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()), &w, &h, &sub, &space);
+    std::vector<unsigned char> out(static_cast<size_t>(w) * h * 4);
+    for (auto _ : state) {
+        tjDecompress2(tj, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()),
+                      out.data(), w, w * 4, h, TJPF_BGRX, 0);
+        benchmark::DoNotOptimize(out.data());
+    }
+    tjDestroy(tj);
+    state.SetLabel(KindName(kind));
+}
+BENCHMARK(BM_BareTurboJpegFull)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // The window road, offscreen: a click on the photo in the file list, then
 // the background poll until the analysed picture is loaded.

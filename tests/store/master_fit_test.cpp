@@ -71,6 +71,28 @@ TEST(FitMaster, BreathesBetweenBandsAndCanBeAbandoned) {
     EXPECT_EQ(calls, 2);
 }
 
+// A decode left unturned gives the master its upright twin would, cropped
+// or whole, within a level of rounding.
+TEST(FitMaster, TurnedDecodeGivesTheUprightMaster) {
+    const Decoded upright(1000, 500);
+    std::vector<uint32_t> unturned(upright.words.size());  // 500 x 1000, turned back a quarter
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 1000; ++x) unturned[static_cast<size_t>(y + 500 * (999 - x))] = upright.words[static_cast<size_t>(x + 1000 * y)];
+    for (const bool autoCrop : {true, false}) {
+        SCOPED_TRACE(autoCrop ? "cropped" : "whole");
+        const Picture expected = store::FitMaster(upright.buffer(), 1000, 500, autoCrop);
+        const Picture turned = store::FitMasterTurned({unturned.data(), 500, 1000, 500}, 1000, 500, autoCrop);
+        ASSERT_EQ(turned.width(), expected.width());
+        ASSERT_EQ(turned.height(), expected.height());
+        int worst = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                for (int s = 0; s < 24; s += 8)
+                    worst = std::max(worst, std::abs(((turned.pixel(x, y) >> s) & 0xFF) - ((expected.pixel(x, y) >> s) & 0xFF)));
+        EXPECT_LE(worst, 1);
+    }
+}
+
 TEST(ScalePicture, AveragesEachChannelInItsPlace) {
     Picture p(2, 1);
     p.setPixel(0, 0, HSLcolor::JoinColor(200, 10, 0));

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <thread>
 
+#include "store/MasterFile.h"
 #include "store/Paths.h"
 #include "store/SaveSet.h"
 #include "store/TempFolder.h"
@@ -19,7 +20,9 @@ namespace {
 
 using Folder = std::map<std::string, std::string>;  // every file: name -> content
 
-const char* const kExtensions[] = {".bmp", ".bmo", ".msk", ".csc"};
+const char* const kExtensions[] = {".bmp", ".bmo", ".msk", ".csc", ".bmf"};
+
+store::Bytes B(const std::string& text) { return store::Bytes(text.begin(), text.end()); }
 
 int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -36,17 +39,13 @@ protected:
         for (const auto& [name, content] : files()) fs::remove(path(name));
         for (const auto& [name, content] : folder) put(name, content);
     }
-    // Saves work "porch" with each file holding "new" and its extension;
-    // `probe` answers after each rename.
-    bool save(const std::function<store::CommitStep(int)>& probe, std::string& error) const {
+    // Saves work "porch" as the window does, each file holding "new" and its
+    // extension, with a master (a fifth file) or without; `probe` answers
+    // after each rename.
+    bool save(const std::function<store::CommitStep(int)>& probe, std::string& error, bool master = true) const {
         store::SetCommitProbe(probe);
-        std::vector<store::StagedFile> staged(4);
-        for (int i = 0; i < 4; ++i) {
-            const std::string content = std::string("new") + kExtensions[i];
-            EXPECT_TRUE(store::StageFile(path(std::string("porch") + kExtensions[i]), store::Bytes(content.begin(), content.end()), staged[i], error)) << error;
-        }
-        const bool ok = store::CommitFileSet(staged, store::SaveSetMarker(path("porch")), error);
-        for (store::StagedFile& s : staged) store::DiscardStaged(s);  // what the caller does; the set owns them
+        const store::WorkFiles work{B("new.bmp"), B("new.bmo"), B("new.msk"), B("new.csc"), master ? B("new.bmf") : store::Bytes()};
+        const bool ok = store::SaveWorkFiles(path("porch"), work, error);
         store::SetCommitProbe(nullptr);
         return ok;
     }
@@ -63,7 +62,7 @@ protected:
         store::SetCommitProbe(nullptr);
         return ok;
     }
-    static Folder Work(const std::string& tag, int count = 4) {
+    static Folder Work(const std::string& tag, int count = 5) {
         Folder out;
         for (int i = 0; i < count; ++i) out[std::string("porch") + kExtensions[i]] = tag + kExtensions[i];
         return out;
@@ -71,30 +70,42 @@ protected:
 };
 
 // Stopped by a crash, the next start puts the old work back; failed while
-// running, it is back at once and the message names the file.
+// running, it is back at once and the message names the file. A work with a
+// master (five files) and one without (four) over each kind of old work: a
+// save without one removes an old fifth file within the set.
 TEST_F(SaveSet, TornOrFailedSaveAtEachRenameBecomesTheOldWork) {
-    for (const int oldFiles : {4, 3, 0})
-        for (int at = 0; at <= 4; ++at)
-            for (const store::CommitStep step : {store::CommitStep::Stop, store::CommitStep::Fail}) {
-                const bool stop = step == store::CommitStep::Stop;
-                SCOPED_TRACE(std::to_string(oldFiles) + " old files, " + (stop ? "stopped" : "failed") + " after " + std::to_string(at) + " renames");
-                const Folder old = Work("old", oldFiles);
-                reset(old);
-                std::string error;
-                ASSERT_FALSE(save([=](int renamed) { return renamed == at ? step : store::CommitStep::Go; }, error));
-                if (stop) {
-                    ASSERT_TRUE(fs::exists(store::SaveSetMarker(path("porch"))));
-                    EXPECT_EQ(files()["porch.bmp"], at > 0 ? "new.bmp" : old.count("porch.bmp") ? "old.bmp" : "");  // torn indeed
-                    store::RecoverSaveSets(dir.string());
-                } else {
-                    const std::string named = at < 4 ? path(std::string("porch") + kExtensions[at]) : dir.string();
-                    EXPECT_NE(error.find(named), std::string::npos) << error;
+    for (const int oldFiles : {5, 4, 3, 0})
+        for (const int newFiles : {5, 4}) {
+            // The old fifth file's removal is a step of the set like a rename.
+            const int steps = newFiles == 5 || oldFiles == 5 ? 5 : 4;
+            for (int at = 0; at <= steps; ++at)
+                for (const store::CommitStep step : {store::CommitStep::Stop, store::CommitStep::Fail}) {
+                    const bool stop = step == store::CommitStep::Stop;
+                    SCOPED_TRACE(std::to_string(oldFiles) + " old files, " + std::to_string(newFiles) + " new, " +
+                                 (stop ? "stopped" : "failed") + " after " + std::to_string(at) + " renames");
+                    const Folder old = Work("old", oldFiles);
+                    reset(old);
+                    std::string error;
+                    ASSERT_FALSE(save([=](int renamed) { return renamed == at ? step : store::CommitStep::Go; }, error, newFiles == 5));
+                    if (stop) {
+                        ASSERT_TRUE(fs::exists(store::SaveSetMarker(path("porch"))));
+                        EXPECT_EQ(files()["porch.bmp"], at > 0 ? "new.bmp" : old.count("porch.bmp") ? "old.bmp" : "");  // torn indeed
+                        store::RecoverSaveSets(dir.string());
+                    } else {
+                        const std::string named = at < steps ? path(std::string("porch") + kExtensions[at]) : dir.string();
+                        EXPECT_NE(error.find(named), std::string::npos) << error;
+                    }
+                    EXPECT_EQ(files(), old);
+                    // Nothing is left to do the second time.
+                    EXPECT_TRUE(store::RecoverSaveSet(store::SaveSetMarker(path("porch"))));
+                    EXPECT_EQ(files(), old);
                 }
-                EXPECT_EQ(files(), old);
-                // Nothing is left to do the second time.
-                EXPECT_TRUE(store::RecoverSaveSet(store::SaveSetMarker(path("porch"))));
-                EXPECT_EQ(files(), old);
-            }
+            SCOPED_TRACE(std::to_string(oldFiles) + " old files, " + std::to_string(newFiles) + " new, saved");
+            reset(Work("old", oldFiles));
+            std::string error;
+            ASSERT_TRUE(save(nullptr, error, newFiles == 5)) << error;
+            EXPECT_EQ(files(), Work("new", newFiles));
+        }
 }
 
 TEST_F(SaveSet, RunningSaveIsNotRolledBackNorCleanedUp) {
@@ -123,6 +134,7 @@ TEST_F(SaveSet, StaleTemporariesOfOwnPatternOnlyAreRemoved) {
         {".~porch.save-set.Qw9Er1", true},      {".~photo.jpg.1234.0.0badf00d", true},
         {"~scheme-4321-deadbeef.csc", true},    {"~scheme-4321-deadbeef.csc.Zz9Zz9", true},
         {".~porch.save-lock", true},            {".~porch.bmp.~0123456789abcdef.bmp.aB3xYz", true},
+        {".~porch.bmf.x1Y2z3", true},           {".~porch.bmf", false},
         {".~porch.save-set", false},            {"porch.bmp", false},
         {".~porch.bmp.aB3xY", false},           {".~porch.txt.aB3xYz", false},
         {"~porch.bmp.aB3xYz", false},           {".~photo.jpg.12.0.0BADF00D", false},
@@ -158,10 +170,10 @@ TEST_F(SaveSet, DraftsOfASaveBeingWrittenStay) {
     EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() + 3600'000'000'000), 1);
 }
 
-// Stages and commits work `base` with each file holding `tag` and its extension.
+// Stages and commits work `base` with each of its five files holding `tag` and its extension.
 bool SaveAs(const std::string& base, const std::string& tag, std::string& error) {
-    std::vector<store::StagedFile> staged(4);
-    for (int i = 0; i < 4; ++i) {
+    std::vector<store::StagedFile> staged(5);
+    for (int i = 0; i < 5; ++i) {
         const std::string content = tag + kExtensions[i];
         if (!store::StageFile(base + kExtensions[i], store::Bytes(content.begin(), content.end()), staged[i], error)) return false;
     }
@@ -194,7 +206,7 @@ TEST_F(SaveSet, TwoSavesOfOneNameLeaveAWholeSet) {
     EXPECT_EQ(files(), Work("B"));
 }
 
-// A delete while another copy saves the work waits for the save, then takes all four.
+// A delete while another copy saves the work waits for the save, then takes all five.
 TEST_F(SaveSet, DeleteDuringASaveWaitsAndTakesTheWholeSet) {
     reset(Work("old"));
     std::atomic<bool> committing{false};
@@ -231,7 +243,7 @@ TEST_F(SaveSet, LongestNamesAreSavedAndTheirTemporariesKnown) {
         ASSERT_TRUE(SaveAs(path(name), "old", error)) << error;
         ASSERT_TRUE(SaveAs(path(name), "new", error)) << error;   // keeps the old files on the way
         EXPECT_EQ(Read(path(name + ".msk")), "new.msk");
-        EXPECT_EQ(files().size(), 4u);
+        EXPECT_EQ(files().size(), 5u);
         const std::string marker = store::FileNameOf(store::SaveSetMarker(path(name)));
         EXPECT_LE(marker.size() + 7, 255u);
         EXPECT_TRUE(store::IsSaveSetMarker(marker));

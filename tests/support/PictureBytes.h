@@ -15,6 +15,15 @@ inline void Le32(QByteArray& b, qint64 v) {
     for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xFF));
 }
 
+// The JPEG with an Exif orientation tag put in front: 6 = turn a quarter clockwise.
+inline QByteArray WithOrientation(const QByteArray& jpeg, int orientation) {
+    const char exif[] = "\xFF\xE1\x00\x22" "Exif\0\0" "MM\0\x2A\0\0\0\x08" "\0\x01"
+                        "\x01\x12\0\x03\0\0\0\x01\0?\0\0" "\0\0\0\0";
+    QByteArray segment(exif, sizeof exif - 1);
+    segment[4 + 6 + 8 + 2 + 9] = char(orientation);
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
 // The 256 colours of the coded GIFs, none grey.
 inline QRgb PaletteColor(int i) { return qRgb((i * 37 + 20) % 256, (i * 91 + 200) % 256, (i * 53 + 90) % 256); }
 

@@ -33,6 +33,19 @@ int JpegEighthsFor(QSize upright, QSize reduceFor, bool autoCrop) {
     return 8;
 }
 
+int JpegEighthsForMaster(QSize upright, bool autoCrop) {
+    if (upright.isEmpty()) return 8;
+    const store::SourceRect cut = store::FitSource(upright.width(), upright.height(), 400, 300, autoCrop);
+    const store::PictureSize keep = store::MasterSize(cut.width, cut.height);
+    for (int m = 1; m < 8; ++m) {
+        const QSize scaled = JpegScaledSize(upright, m);
+        const double w = static_cast<double>(cut.width) * scaled.width() / upright.width();
+        const double h = static_cast<double>(cut.height) * scaled.height() / upright.height();
+        if (w >= keep.width && h >= keep.height) return m;
+    }
+    return 8;
+}
+
 QImage DecodeJpegScaled(const QByteArray& data, int eighths, QString& error) {
     error.clear();
     tjhandle tj = Decompressor();

@@ -15,6 +15,11 @@ namespace imaging {
 // that is smaller, or when `reduceFor` is not valid.
 int JpegEighthsFor(QSize upright, QSize reduceFor, bool autoCrop);
 
+// The smallest scale, in eighths, at which the work picture's cut of an
+// upright W x H photo (FitSource into 400 x 300) still has the size the master
+// keeps of it (MasterSize: its own, capped at 4000 pixels a side).
+int JpegEighthsForMaster(QSize upright, bool autoCrop);
+
 // The size a picture of `stored` size has decoded at `eighths` / 8 scale.
 QSize JpegScaledSize(QSize stored, int eighths);
 

@@ -73,11 +73,13 @@ QSize GifCanvas(const QByteArray& b) {
 }
 
 // The photo turned as its orientation tag says, in the order Qt's reader
-// applies it: mirror and flip, then a quarter turn clockwise.
-QImage Upright(QImage image, QImageIOHandler::Transformations t) {
+// applies it: mirror and flip, then a quarter turn clockwise (unless
+// `leaveTurn`: the caller turns what it makes of the picture instead).
+QImage Upright(QImage image, QImageIOHandler::Transformations t, bool leaveTurn = false) {
     if (t & (QImageIOHandler::TransformationMirror | QImageIOHandler::TransformationFlip))
-        image = image.mirrored(t & QImageIOHandler::TransformationMirror, t & QImageIOHandler::TransformationFlip);
-    if (t & QImageIOHandler::TransformationRotate90) image = image.transformed(QTransform().rotate(90));
+        // In place: a master-sized decode is not held twice for it.
+        image = std::move(image).mirrored(t & QImageIOHandler::TransformationMirror, t & QImageIOHandler::TransformationFlip);
+    if ((t & QImageIOHandler::TransformationRotate90) && !leaveTurn) image = image.transformed(QTransform().rotate(90));
     return image;
 }
 
@@ -147,10 +149,11 @@ DecodedPicture DecodeJpeg(const QByteArray& data, const DecodeOptions& o) {
         return out;
     }
 
-    const int eighths = JpegEighthsFor(upright, o.reduceFor, o.autoCrop);
+    const int eighths = o.forMaster ? JpegEighthsForMaster(upright, o.autoCrop) : JpegEighthsFor(upright, o.reduceFor, o.autoCrop);
     QImage image = DecodeJpegScaled(data, eighths, out.error);
     if (!image.isNull()) {
-        Finish(out, Upright(std::move(image), turn));
+        Finish(out, Upright(std::move(image), turn, o.leaveQuarterTurn));
+        out.quarterTurn = o.leaveQuarterTurn && (turn & QImageIOHandler::TransformationRotate90) && out.ok();
     } else if (out.error.isEmpty()) {
         // CMYK: Qt's reader, at the largest halving that is not smaller.
         int k = 8;

@@ -32,6 +32,13 @@ struct DecodeOptions {
     // gives this many pixels of the part the fit shows. Invalid: full size.
     QSize reduceFor = QSize(400, 300);
     bool autoCrop = false;
+    // A JPEG is decoded for the master instead (JpegEighthsForMaster): at
+    // the smallest scale that keeps the cut at its own resolution, capped.
+    bool forMaster = false;
+    // A JPEG whose orientation tag asks for a quarter turn is left unturned
+    // (mirrored as the tag says) with `quarterTurn` set: a second copy of a
+    // large decode is not made only to turn it.
+    bool leaveQuarterTurn = false;
     // Checks a slow GIF or BMP (above kQuickDecodePixels) without decoding
     // it: the result is `deferred`, or an error found in its headers.
     bool deferSlow = false;
@@ -46,6 +53,7 @@ struct DecodedPicture {
     QString error;   // empty when decoded
     bool deferred = false;   // checked, left for a decode that yields
     bool abandoned = false;  // stopped by `keepGoing`
+    bool quarterTurn = false;  // `image` still wants a quarter turn clockwise to be upright
     bool ok() const { return error.isEmpty() && !image.isNull(); }
 };
 

@@ -61,15 +61,6 @@ bool SameBytes(const QImage& a, const QImage& b) {
 
 } // namespace
 
-// The JPEG with an Exif orientation tag put in front: 6 = turn a quarter clockwise.
-QByteArray WithOrientation(const QByteArray& jpeg, int orientation) {
-    const char exif[] = "\xFF\xE1\x00\x22" "Exif\0\0" "MM\0\x2A\0\0\0\x08" "\0\x01"
-                        "\x01\x12\0\x03\0\0\0\x01\0?\0\0" "\0\0\0\0";
-    QByteArray segment(exif, sizeof exif - 1);
-    segment[4 + 6 + 8 + 2 + 9] = char(orientation);
-    return jpeg.left(2) + segment + jpeg.mid(2);
-}
-
 // Whether two colours are within JPEG's error of each other.
 bool Near(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) <= 16 && std::abs(qGreen(a) - qGreen(b)) <= 16 && std::abs(qBlue(a) - qBlue(b)) <= 16;

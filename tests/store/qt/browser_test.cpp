@@ -39,8 +39,9 @@ private slots:
 
         // Another program copies a picture in, drops a non-picture beside it
         // and removes one: the list follows, the open work and its choice stay.
+        // A work's full-size photo (its fifth file) is no picture of the list.
         QVERIFY(PutPicture(pics + "/garden.gif.bmp", qRgb(20, 180, 40)));
-        QVERIFY(PutFile(pics + "/notes.txt", "x"));
+        QVERIFY(PutFile(pics + "/notes.txt", "x") && PutFile(pics + "/front.bmf", "x"));
         QTRY_COMPARE(f.form().browser().files().entries(), QStringList({"front.bmp", "garden.gif.bmp", "old.jpg"}));
         QVERIFY(QFile::remove(pics + "/old.jpg"));
         QTRY_COMPARE(f.form().browser().files().entries(), QStringList({"front.bmp", "garden.gif.bmp"}));
