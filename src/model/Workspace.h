@@ -35,6 +35,14 @@ struct Workspace {
     Picture Picture1{kWidth, kHeight};  // the work picture the user sees and paints
     Picture Picture2{kWidth, kHeight};  // the untouched fitted photo
     Picture Image1{kWidth, kHeight};    // the fitted photo as first drawn (clear all redraws it)
+    // The same cut of the photo at its own resolution (at most 4000 pixels on
+    // the long side), for the sharp view, the full-size export and the sheet;
+    // empty while there is none (the work picture's photo stands in then).
+    // `MasterJpeg` holds the bytes of the saved work's fifth file it came
+    // from, written back unchanged while the master stays as it was; empty
+    // once the master changes (a new photo, brightness and contrast).
+    Picture Master;
+    std::vector<uint8_t> MasterJpeg;
 
     float MaxX = 399.0f;
     float MaxY = 299.0f;
