@@ -66,7 +66,8 @@ void ClickWall(PictureView* view, int x, int y, Qt::KeyboardModifiers keys = {})
 class FillWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    // F9 reaches the Roller menu's item: no other command holds the key.
+    // F9 reaches the Roller menu's item (no other command holds the key): the
+    // button goes down and the picture shows the fill's own pointer.
     void f9ChoosesFill() {
         FormFixture f;
         LoadWall(f);
@@ -77,6 +78,9 @@ private slots:
         QCOMPARE(shown.hotSpot(), artwork::CursorHotSpot(PictureCursor::Fill));
         QCOMPARE(shown.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
                  artwork::CursorIcon(PictureCursor::Fill).convertToFormat(QImage::Format_ARGB32));
+        // A high-density screen gets the pointer and the button drawn at twice the size.
+        QCOMPARE(QImage(":/cursors/FillIcon@2x.png").size(), QSize(64, 64));
+        QCOMPARE(QImage(":/toolbar/FillRollerT@2x.png").size(), QSize(32, 32));
     }
 
     // One click on the left wall paints all of it, and only it, shown at once;
