@@ -62,7 +62,7 @@ void TintrollaForm::buildLayout(const QString& programFolder) {
     Picture1->setPicture(&ws_->Picture1);
     // The work picture's mouse goes to the engine as it is: the engine keeps
     // itself from painting while a picture loads.
-    connect(Picture1, &PictureView::mousePressed, this, [this](int button, float x, float y) { engine_->MouseDown(button, x, y); });
+    connect(Picture1, &PictureView::mousePressed, this, [this](int button, float x, float y, bool shift) { engine_->MouseDown(button, x, y, shift); });
     connect(Picture1, &PictureView::mouseMoved, this, [this](int buttons, float x, float y) { engine_->MouseMove(buttons, x, y); });
     connect(Picture1, &PictureView::mouseReleased, this, [this](int button, float x, float y) { engine_->MouseUp(button, x, y); });
 

@@ -157,6 +157,7 @@ private:
     void HelpTopicMenuItem_Click(int topic);   // 0-based, in menu order
     void RollerWideMenuItem_Click();
     void RollerNarrowMenuItem_Click();
+    void RollerFillMenuItem_Click();
     void ChalkLineMenuItem_Click();
     void AutoCropCheckbox_Click();
     void BlendEdgesCheckbox_Click();

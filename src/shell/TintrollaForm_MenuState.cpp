@@ -39,9 +39,11 @@ void TintrollaForm::updateMenus() {
     check("RollerDryMenuItem", pressed("DryRoller"));
     check("RollerNormalMenuItem", pressed("NormalRoller"));
     check("RollerWetMenuItem", pressed("WetRoller"));
-    check("RollerWideMenuItem", ws.WideRoller && !ws.ChalkLineMode);
-    check("RollerNarrowMenuItem", !ws.WideRoller && !ws.ChalkLineMode);
-    check("ChalkLineMenuItem", ws.ChalkLineMode);
+    const SizeTool size = CurrentSizeTool(ws);
+    check("RollerWideMenuItem", size == SizeTool::Wide);
+    check("RollerNarrowMenuItem", size == SizeTool::Narrow);
+    check("RollerFillMenuItem", size == SizeTool::Fill);
+    check("ChalkLineMenuItem", size == SizeTool::ChalkLine);
     check("BlendEdgesMenuItem", BlendEdgesCheckbox->isChecked());
     check("ExpandEdgesMenuItem", ExpandEdgesCheckbox->isChecked());
     check("ProtectPaintedAreasMenuItem", ProtectPaintCheckbox->isChecked());
@@ -73,7 +75,7 @@ void TintrollaForm::HelpTopicMenuItem_Click(int topic) {
                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-// Wide and narrow leave the pickup and set-reference tools as they are.
+// Wide, narrow and fill leave the pickup and set-reference tools as they are.
 void TintrollaForm::RollerWideMenuItem_Click() {
     SetSizeTool(workspace(), SizeTool::Wide);
     UpdatePictureCursor();
@@ -82,6 +84,12 @@ void TintrollaForm::RollerWideMenuItem_Click() {
 
 void TintrollaForm::RollerNarrowMenuItem_Click() {
     SetSizeTool(workspace(), SizeTool::Narrow);
+    UpdatePictureCursor();
+    ToolStateChanged();
+}
+
+void TintrollaForm::RollerFillMenuItem_Click() {
+    SetSizeTool(workspace(), SizeTool::Fill);
     UpdatePictureCursor();
     ToolStateChanged();
 }

@@ -137,6 +137,7 @@ struct TintrollaForm::MenuMaker {
         QMenu* size = subMenu(roller, "RollerSizeMenu", QStringLiteral("&Size"));
         item(size, "RollerWideMenuItem", QStringLiteral("&Wide"), key(Qt::Key_F5), Effect::Looks, &TintrollaForm::RollerWideMenuItem_Click, true);
         item(size, "RollerNarrowMenuItem", QStringLiteral("&Narrow"), key(Qt::Key_F6), Effect::Looks, &TintrollaForm::RollerNarrowMenuItem_Click, true);
+        item(size, "RollerFillMenuItem", QStringLiteral("&Fill"), key(Qt::Key_F9), Effect::Looks, &TintrollaForm::RollerFillMenuItem_Click, true);
         item(size, "ChalkLineMenuItem", QStringLiteral("Place Chalk &Line"), key(Qt::Key_F7), Effect::Looks, &TintrollaForm::ChalkLineMenuItem_Click, true);
         roller->addSeparator();
         item(roller, "BlendEdgesMenuItem", QStringLiteral("&Blend Edges"), key(Qt::CTRL | Qt::Key_F3),

@@ -33,11 +33,12 @@ constexpr ToolbarButton kButtons[] = {
     {"WetRoller", "Wet Paint", "WetRollerT1", false},
     {"WideRoller", "Wide Roller", "LgRollerT", true},
     {"NarrowRoller", "Narrow Roller", "SmRollerT", false},
+    {"FillRoller", "Fill", "FillRollerT", false},
     {"ChalkLine", "Chalk Line", "ChalkLineT", false},
 };
 
 const char* const kPaintGroup[] = {"DryRoller", "NormalRoller", "WetRoller"};
-const char* const kSizeGroup[] = {"WideRoller", "NarrowRoller", "ChalkLine"};
+const char* const kSizeGroup[] = {"WideRoller", "NarrowRoller", "FillRoller", "ChalkLine"};
 } // namespace
 
 void TintrollaForm::buildToolbar() {
@@ -101,6 +102,7 @@ void TintrollaForm::toolbarCommand(const QString& key) {
     else if (key == QLatin1String("WetRoller")) SelectWetPaint(ws);
     else if (key == QLatin1String("WideRoller")) SetSizeTool(ws, SizeTool::Wide);
     else if (key == QLatin1String("NarrowRoller")) SetSizeTool(ws, SizeTool::Narrow);
+    else if (key == QLatin1String("FillRoller")) SetSizeTool(ws, SizeTool::Fill);
     else if (key == QLatin1String("ChalkLine")) SetSizeTool(ws, SizeTool::ChalkLine);
 }
 
@@ -126,5 +128,6 @@ void TintrollaForm::syncToolbar() {
     const SizeTool size = CurrentSizeTool(ws);
     press("WideRoller", size == SizeTool::Wide);
     press("NarrowRoller", size == SizeTool::Narrow);
+    press("FillRoller", size == SizeTool::Fill);
     press("ChalkLine", size == SizeTool::ChalkLine);
 }

@@ -144,7 +144,8 @@ void PictureView::mousePressEvent(QMouseEvent* event) {
     }
     forwarded_ |= button;
     const QPointF p = toPicture(event->position());
-    emit mousePressed(ButtonCode(button), static_cast<float>(p.x()), static_cast<float>(p.y()));
+    emit mousePressed(ButtonCode(button), static_cast<float>(p.x()), static_cast<float>(p.y()),
+                      event->modifiers().testFlag(Qt::ShiftModifier));
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* event) {

@@ -59,7 +59,8 @@ public:
     const QImage& scaledImage() const { return scaled_; }
 
 signals:
-    void mousePressed(int button, float x, float y);
+    // `shift`: the Shift key was held as the button went down.
+    void mousePressed(int button, float x, float y, bool shift);
     void mouseMoved(int buttons, float x, float y);
     void mouseReleased(int button, float x, float y);
     // The split view came up or went away (its pointer differs from the tools').

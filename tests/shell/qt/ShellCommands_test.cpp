@@ -11,7 +11,7 @@
 
 namespace {
 constexpr int32_t kTeal = 0x9A8C20;  // blue 0x9A, green 0x8C, red 0x20
-const QStringList kGroupKeys = {"DryRoller", "NormalRoller", "WetRoller", "WideRoller", "NarrowRoller", "ChalkLine"};
+const QStringList kGroupKeys = {"DryRoller", "NormalRoller", "WetRoller", "WideRoller", "NarrowRoller", "FillRoller", "ChalkLine"};
 using C = PictureCursor;
 
 // Each row presses one key after another (the first sets the tool state to start
@@ -25,6 +25,11 @@ const struct Row { const char *name, *before; bool coloured; const char *key, *d
     {"pickup ends set-reference", "SetRefPoint", true, "PickupColour", "NormalRoller WideRoller", C::Pickup, "p"},
     {"set reference item switches off", "SetRefPoint", true, "SetReferenceColourMenuItem", "NormalRoller WideRoller", C::WideRoller, ""},
     {"narrow item keeps pickup", "PickupColour", true, "RollerNarrowMenuItem", "NormalRoller NarrowRoller", C::NarrowRoller, "p"},
+    {"fill button", "DryRoller", true, "FillRoller", "DryRoller FillRoller", C::Fill, ""},
+    {"fill item keeps pickup", "PickupColour", true, "RollerFillMenuItem", "NormalRoller FillRoller", C::Fill, "p"},
+    {"fill without colour", "", false, "RollerFillMenuItem", "NormalRoller FillRoller", C::NoDrop, ""},
+    {"wide item after fill", "FillRoller", true, "RollerWideMenuItem", "NormalRoller WideRoller", C::WideRoller, ""},
+    {"chalk after fill leaves narrow", "FillRoller", true, "ChalkLine", "NormalRoller ChalkLine", C::ChalkLine, ""},
 };
 
 void Open(FormFixture& f, const char* menu) { emit f.form().menu(QString::fromLatin1(menu))->aboutToShow(); }
@@ -61,7 +66,8 @@ private slots:
             QCOMPARE(ticks[i]->isChecked(), down.contains(kGroupKeys[i]));
         }
         QCOMPARE(down.join(' '), QString::fromLatin1(r.down));
-        QCOMPARE(ws.WideRoller, !down.contains("NarrowRoller") && QString(r.key) != "ChalkLine");
+        QCOMPARE(ws.WideRoller, !down.contains("NarrowRoller") && !down.contains("FillRoller") && QString(r.key) != "ChalkLine");
+        QCOMPARE(ws.FillRoller, down.contains("FillRoller"));
         QCOMPARE(ws.Cursor, r.cursor);
         QCOMPARE(QString(ws.PickupLabelVisible ? "p" : "") + (ws.SetReferenceMode ? "r" : ""), QString(r.modal));
         // The picture shows the tool's pointer; the rest of the window keeps the arrow.
