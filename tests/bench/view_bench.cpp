@@ -123,3 +123,18 @@ static void BM_MasterViewFitRescaled(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MasterViewFitRescaled)->Unit(benchmark::kMillisecond);
+
+// A window resized at Fit: the photo scaled again to each new size and the
+// whole view rendered and painted.
+static void BM_MasterViewFitResized(benchmark::State& state) {
+    EnsureApplication();
+    MasterView m(4.5);
+    bool wider = false;
+    for (auto _ : state) {
+        wider = !wider;
+        m.view.setScale(wider ? 4.45 : 4.5);
+        m.paint(m.view.rect());
+        benchmark::DoNotOptimize(m.screen.constBits());
+    }
+}
+BENCHMARK(BM_MasterViewFitResized)->Unit(benchmark::kMillisecond);
