@@ -60,6 +60,7 @@ void TintrollaForm::buildLayout(const QString& programFolder) {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twips(2160, 600, 6060, 4560));
     Picture1->setPicture(&ws_->Picture1);
+    Picture1->setWorkspace(ws_.get());
     // The work picture's mouse goes to the engine as it is: the engine keeps
     // itself from painting while a picture loads.
     connect(Picture1, &PictureView::mousePressed, this, [this](int button, float x, float y, bool shift) { engine_->MouseDown(button, x, y, shift); });

@@ -2,15 +2,21 @@
 #include <QFrame>
 #include <QImage>
 #include <functional>
+#include <vector>
 
 #include "model/Picture.h"
+
+struct Workspace;
 
 // Shows the work picture inside a sunken 2-pixel border, at any scale, and
 // reports mouse events as floats in work-picture pixels.
 //
 // Whole scales (in device pixels) repeat each work pixel as a square block;
-// other scales are filtered smoothly. Only what changed since the last
-// refresh is converted, scaled and repainted.
+// other scales are filtered smoothly. With a workspace whose photo is kept at
+// its own resolution (its master), every size but one device pixel per work
+// pixel draws the paint from that photo instead, scaled to the device pixels
+// shown: sharp where work pixels would be blocks. Only what changed since the
+// last refresh is converted, scaled or rendered, and repainted.
 //
 // For comparison the untouched photo can be shown in place of the painted
 // picture: while the B key is held over the view or its middle button is
@@ -32,6 +38,14 @@ public:
     // Takes the buffers' current pixels and repaints what changed. Returns
     // the part of the view asked to repaint (empty when nothing changed).
     QRect refresh();
+    // The workspace the shown picture is the work picture of: its master,
+    // mask and colour boxes draw the zoomed view. Null draws the picture alone.
+    void setWorkspace(const Workspace* ws);
+    // The workspace's master changed (another photo, brightness): the copy
+    // at the drawn size is made again and the whole view redrawn.
+    void masterChanged();
+    // The view is drawn from the master now.
+    bool drawsMaster() const { return drawingMaster_; }
 
     // Screen pixels per work pixel, before the device pixel ratio.
     void setScale(double scale);
@@ -81,12 +95,27 @@ private:
     bool photoAvailable() const;
     // Columns taken from the photo, from the left.
     int photoColumns() const;
+    // The drawn size in device pixels at the current scale and pixel ratio.
+    QSize deviceSize() const;
     // Rebuilds the scaled copy for the current scale and pixel ratio.
     void rebuildScaled();
     // Every work pixel is a square block of device pixels.
     bool wholeScale() const;
-    // Brings the scaled copy up to date for a rectangle of work pixels.
-    void scaleRect(const QRect& work);
+    // Brings the scaled copy up to date for a rectangle of work pixels;
+    // returns the device pixels it drew.
+    QRect scaleRect(const QRect& work);
+    // The same from the work picture alone.
+    QRect scaleWork(const QRect& work);
+    // The master can draw the scaled copy at its present size.
+    bool wantsMaster() const;
+    // The drawn size of the master's part (the photo within the work picture).
+    QSize masterSize() const;
+    // Renders the device pixels that a change of `work` reaches from the master.
+    QRect renderMaster(const QRect& work);
+    // The work pixels whose paint label changed since last drawn; keeps the new labels.
+    QRect changedLabels();
+    // Device pixels as a rectangle of the view, rounded outward.
+    QRect viewRectOfDevice(const QRect& device) const;
     // A rectangle of work pixels as a rectangle of the view, rounded outward.
     QRect viewRect(const QRect& work) const;
     void dragDivider(const QPointF& position);
@@ -99,6 +128,14 @@ private:
     QImage scaled_;      // image_ at the drawn size, in device pixels
     double scaledRatio_ = 0.0;
     double scale_ = 1.0;
+
+    const Workspace* ws_ = nullptr;
+    Picture masterShown_;           // the master at the size of its part of scaled_
+    bool masterStale_ = true;
+    const void* masterSeen_ = nullptr;  // the master's pixels when its copy was made
+    bool drawingMaster_ = false;    // scaled_ was drawn from the master
+    bool blendDrawn_ = false;       // with Blend Edges as it was then
+    std::vector<uint8_t> labels_;   // the paint label of each work pixel as drawn
 
     int held_ = 0;
     bool comparing_ = false;

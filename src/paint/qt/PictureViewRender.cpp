@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "model/Workspace.h"
 #include "paint/qt/PictureView.h"
 
 namespace {
@@ -38,6 +39,7 @@ QSize PictureView::frameSizeFor(double scale, QSize picture) {
 
 QRect PictureView::refresh() {
     if (!picture_ || picture_->width() <= 0 || picture_->height() <= 0) {
+        drawingMaster_ = false;
         shown_ = Picture();
         image_ = QImage();
         scaled_ = QImage();
@@ -82,34 +84,47 @@ QRect PictureView::refresh() {
         take(photo_, 0, split);
         take(picture_, split, w);
     }
-    if (whole) {
+    // The master draws from the mask as well: a change of box under the same
+    // colours, a border's blend, another photo.
+    const bool master = wantsMaster();
+    if (whole || master != drawingMaster_ ||
+        (master && (masterStale_ || masterSeen_ != ws_->Master.data() || blendDrawn_ != ws_->BlendEdges)) ||
+        scaledRatio_ != devicePixelRatioF()) {
         rebuildScaled();
         update();
         return rect();
     }
-    if (right < 0) return QRect();
-    const QRect work(left, top, right - left + 1, bottom - top + 1);
-    const QRect area = viewRect(work);
-    if (scaledRatio_ != devicePixelRatioF()) {
-        rebuildScaled();
-    } else {
-        scaleRect(work);
-    }
+    QRect work = right < 0 ? QRect() : QRect(left, top, right - left + 1, bottom - top + 1);
+    if (master) work |= changedLabels();
+    if (work.isEmpty()) return QRect();
+    const QRect device = scaleRect(work);
+    const QRect area = master ? viewRectOfDevice(device) : viewRect(work);
     update(area);
     return area;
 }
 
+QSize PictureView::deviceSize() const {
+    const QSize shown = displaySize(scale_, image_.size());
+    const double ratio = devicePixelRatioF();
+    return QSize(static_cast<int>(std::lrint(shown.width() * ratio)), static_cast<int>(std::lrint(shown.height() * ratio)));
+}
+
 void PictureView::rebuildScaled() {
     scaledRatio_ = devicePixelRatioF();
+    drawingMaster_ = false;
     if (image_.isNull()) return;
-    const QSize shown = displaySize(scale_, image_.size());
-    const QSize device(static_cast<int>(std::lrint(shown.width() * scaledRatio_)),
-                       static_cast<int>(std::lrint(shown.height() * scaledRatio_)));
+    const QSize device = deviceSize();
     if (device.isEmpty()) {
         scaled_ = QImage();
         return;
     }
     if (scaled_.size() != device) scaled_ = QImage(device, QImage::Format_RGB32);
+    if (wantsMaster()) {
+        drawingMaster_ = true;
+        blendDrawn_ = ws_->BlendEdges;
+        labels_.clear();
+        changedLabels();
+    }
     scaleRect(image_.rect());
 }
 
@@ -119,8 +134,15 @@ bool PictureView::wholeScale() const {
            scaled_.width() / w == scaled_.height() / h;
 }
 
-void PictureView::scaleRect(const QRect& work) {
-    if (scaled_.isNull() || image_.isNull()) return;
+QRect PictureView::scaleRect(const QRect& work) {
+    if (!drawingMaster_) return scaleWork(work);
+    // Beside a photo narrower than the work picture lies the work picture's own margin.
+    const QRect margin = masterSize() == scaled_.size() ? QRect() : scaleWork(work);
+    return margin | renderMaster(work);
+}
+
+QRect PictureView::scaleWork(const QRect& work) {
+    if (scaled_.isNull() || image_.isNull()) return QRect();
     if (wholeScale()) {
         // Each work pixel becomes a k x k block: one row built, then copied.
         const int k = scaled_.width() / image_.width();
@@ -134,7 +156,7 @@ void PictureView::scaleRect(const QRect& work) {
             for (int r = 1; r < k; ++r)
                 std::memcpy(reinterpret_cast<QRgb*>(scaled_.scanLine(y * k + r)) + static_cast<size_t>(work.left()) * k, out, bytes);
         }
-        return;
+        return QRect(work.left() * k, work.top() * k, work.width() * k, work.height() * k);
     }
     // The filter reads the neighbours of each pixel as well.
     const QRect around = work.adjusted(-1, -1, 1, 1) & image_.rect();
@@ -148,6 +170,7 @@ void PictureView::scaleRect(const QRect& work) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(scaled_.rect()), image_);
+    return device & scaled_.rect();
 }
 
 QRect PictureView::viewRect(const QRect& work) const {

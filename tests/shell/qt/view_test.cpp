@@ -38,6 +38,21 @@ void LoadRoom(FormFixture& f) {
     f.form().RefreshPicture();
 }
 
+// The room's photo at twice the work picture's size, as the master, with a
+// dark line one master pixel high across the wall at master row 201 (work row
+// 100.5): the work picture cannot show it, only a half-dark row of blocks.
+constexpr int kLineRow = 201;
+void SetMaster(Workspace& ws) {
+    Picture master(2 * Workspace::kWidth, 2 * Workspace::kHeight);
+    for (int y = 0; y < master.height(); ++y)
+        for (int x = 0; x < master.width(); ++x)
+            master.setPixel(x, y, y == kLineRow ? HSLcolor::JoinColor(20, 20, 30) : ws.Picture2.pixel(x / 2, y / 2));
+    ws.Master = std::move(master);
+}
+
+QRgb ViewPixel(const QImage& grabbed, int x, int y) { return grabbed.pixel(PictureView::kBorder + x, PictureView::kBorder + y); }
+bool Dark(QRgb c) { return qRed(c) < 60 && qGreen(c) < 60; }
+
 // The room with its door painted rust, the mouse over the wall.
 struct PaintedRoom {
     FormFixture f;
@@ -120,6 +135,63 @@ private slots:
         form.colorBoxes().PictureColor_MouseUp(2, kRightButton);
         QTest::keyClick(&form.colorBoxes().nameEditor(), Qt::Key_B);
         QVERIFY(form.colorBoxes().nameEditor().text().endsWith('b'));
+    }
+
+    // Zoomed, the view is drawn from the master: its one-pixel line shows,
+    // sharp, where the work picture's blocks show two half-dark rows.
+    void zoomedViewShowsTheMastersDetail() {
+        FormFixture f;
+        LoadRoom(f);
+        SetMaster(f.ws());
+        PictureView* view = &f.form().pictureView();
+        view->masterChanged();
+        f.form().menuItem("Zoom2MenuItem")->trigger();
+        QTRY_COMPARE(view->scale(), 2.0);
+        QVERIFY(view->drawsMaster());
+        const QImage shown = view->grab().toImage();
+        QVERIFY(Dark(ViewPixel(shown, 600, kLineRow)));      // the line, on the wall
+        QVERIFY(!Dark(ViewPixel(shown, 600, kLineRow - 1))); // the wall above it
+        QVERIFY(!Dark(ViewPixel(shown, 600, kLineRow + 1)));
+        QCOMPARE(ViewPixel(shown, 600, 40), ToQImage(f.ws().Picture2).pixel(300, 20));  // plain wall: the photo's colour
+    }
+
+    // At 1x on a 1x screen the view is the work picture, pixel for pixel, master or not.
+    void oneToOneShowsTheWorkPicture() {
+        PaintedRoom room;
+        SetMaster(room.f.ws());
+        room.view->masterChanged();
+        QVERIFY(!room.view->drawsMaster());
+        const QImage shown = room.view->grab().toImage();
+        const QImage work = ToQImage(room.f.ws().Picture1);
+        QCOMPARE(shown.copy(QRect(QPoint(PictureView::kBorder, PictureView::kBorder), work.size())), work);
+    }
+
+    // Painting at 2x shows the paint at once; held B shows the master photo
+    // (its line and the unpainted door), and letting go brings the paint back.
+    void zoomedPaintFollowsStrokesAndBShowsTheMasterPhoto() {
+        FormFixture f;
+        LoadRoom(f);
+        SetMaster(f.ws());
+        PictureView* view = &f.form().pictureView();
+        f.form().menuItem("Zoom2MenuItem")->trigger();
+        QTRY_COMPARE(view->scale(), 2.0);
+        view->masterChanged();
+        const QRgb door = ViewPixel(view->grab().toImage(), 240, 230);
+        QCOMPARE(door, ToQImage(f.ws().Picture2).pixel(120, 115));
+        QTest::mouseClick(view, Qt::LeftButton, {}, At(view, 110, 110));
+        QTest::mouseMove(view, At(view, 300, 50));
+        const QImage painted = view->grab().toImage();
+        QVERIFY(f.ws().Picture1.pixel(120, 115) != f.ws().Picture2.pixel(120, 115));
+        QCOMPARE(ViewPixel(painted, 240, 230), ToQImage(f.ws().Picture1).pixel(120, 115));  // flat door: the same colour
+        QTest::keyPress(&f.form(), Qt::Key_B);
+        const QImage held = view->grab().toImage();
+        QCOMPARE(ViewPixel(held, 240, 230), door);
+        QVERIFY(Dark(ViewPixel(held, 600, kLineRow)));
+        QTest::keyRelease(&f.form(), Qt::Key_B);
+        QCOMPARE(view->grab().toImage(), painted);
+        // Undone, the door is the photo again.
+        f.form().menuItem("UndoMenuItem")->trigger();
+        QTRY_COMPARE(ViewPixel(view->grab().toImage(), 240, 230), door);
     }
 
     void drops_data() {
