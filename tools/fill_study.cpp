@@ -5,16 +5,20 @@
 // the middle of the largest unpainted part of the surface, and the counts.
 //   cmake --build build --target fill_study && build/fill_study [folder]
 // With a folder, it also writes each scene and its result as PNG files.
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "imaging/HSLcolor.h"
+#include "paint/DrawColor.h"
 #include "paint/PaintEngine.h"
 #include "paint/Tools.h"
 #include "store/Analysis.h"
@@ -242,9 +246,59 @@ Result Study(const Scene& s, Method method, PaintKind kind, const QString& folde
     return r;
 }
 
+// One Normal fill click at (x, y) on a fitted photo, and how much of the
+// surface that the work's mask paints with the box under the click it covers.
+//   build/fill_study --work "build/PICS/Sample House - Painted" x y
+int StudyWork(const QString& work, int x, int y) {
+    const QImage photo(work + ".bmo");
+    QFile maskFile(work + ".msk");
+    if (photo.width() != kW || photo.height() != kH || !maskFile.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s.bmo or .msk\n", qPrintable(work));
+        return 1;
+    }
+    const QByteArray bytes = maskFile.readAll();
+    auto cell = [&](int plane, int cx, int cy) {
+        const qsizetype at = 2 * (static_cast<qsizetype>(plane) * Workspace::kMaskPlane + cx + Workspace::kMaskWidth * cy);
+        return at + 1 < bytes.size() ? static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8) : int16_t{0};
+    };
+    Workspace ws;
+    Host host;
+    PaintEngine engine(ws, host);
+    for (int j = 0; j < kH; ++j)
+        for (int i = 0; i < kW; ++i) {
+            const QRgb c = photo.pixel(i, j);
+            ws.Picture2.setPixel(i, j, HSLcolor::JoinColor(qRed(c), qGreen(c), qBlue(c)));
+        }
+    store::AnalysePhoto(ws, nullptr);
+    ws.Picture1 = ws.Image1 = ws.Picture2;
+    ws.PictureLoaded = true;
+    ws.BlendEdges = ws.ExpandEdges = false;
+    ws.Boxes[1] = {"", HSLcolor::JoinColor(90, 150, 190), 0};
+    LoadDrawColor(ws, 1);
+    SelectNormalPaint(ws);
+    SetSizeTool(ws, SizeTool::Fill);
+    engine.MouseDown(kLeftButton, static_cast<float>(x), static_cast<float>(y));
+    engine.MouseUp(kLeftButton, static_cast<float>(x), static_cast<float>(y));
+    const int16_t box = cell(1, x, y);
+    int surface = 0, covered = 0, outside = 0, left = kW, right = -1;
+    for (int j = 0; j < kH; ++j)
+        for (int i = 0; i < kW; ++i) {
+            const bool on = cell(0, i, j) > 0 && cell(1, i, j) == box;
+            const bool painted = ws.Stroke(i, j) > 0;
+            surface += on;
+            covered += on && painted;
+            outside += !on && painted;
+            if (painted) { left = std::min(left, i); right = std::max(right, i); }
+        }
+    std::printf("surface %d pixels, covered %d (%.1f%%), outside %d, painted columns %d..%d\n", surface, covered,
+                100.0 * covered / std::max(surface, 1), outside, left, right);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "--work") return StudyWork(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     std::printf("%-10s %-22s %-7s %7s %9s %8s %6s\n", "scene", "method", "paint", "clicks", "coverage", "outside", "far");
     for (const Scene& s : {Facade(), RoomWall()})

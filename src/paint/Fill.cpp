@@ -1,5 +1,8 @@
 // The fill: one roller stroke grown from a click over the whole surface under
-// it, with the roller's colour test and running match colour.
+// it, with the roller's colour test. Each pixel carries the match colour of
+// the neighbour it grew from, moved toward its own planes as the roller moves
+// it along a drag, so the fill follows a wall that shades slowly across its
+// width but stops where the colour steps.
 #include <algorithm>
 #include <cstdlib>
 
@@ -15,6 +18,11 @@ constexpr int kMedianReach = 1;
 // Holes of up to this many pixels that the new stroke encloses are painted
 // with it: specks of texture, noise and compression, not a frame or a rail.
 constexpr size_t kLargestHole = 9;
+// Wet paint's match colour follows the fill no faster than normal paint's:
+// with wet's wide tolerance, the roller's quick drift would carry a fill up a
+// lit wall into a pale ceiling, one soft step after another. Dry paint's
+// narrow tolerance keeps its quick drift on the surface.
+constexpr int32_t kWetFollow = 50;
 
 // The largest luminance step between two neighbouring pixels that the fill
 // steps across; dry paint stops soonest, wet latest.
@@ -35,6 +43,7 @@ int RingOf(int dx, int dy) { return std::max(std::abs(dx), std::abs(dy)); }
 } // namespace
 
 struct PaintEngine::Flood {
+    using Candidate = FillCandidate;
     PaintEngine& e;
     const Walk& walk;
     uint8_t* marks;
@@ -63,29 +72,48 @@ struct PaintEngine::Flood {
     bool Chalk(int at) const { return walk.stroke[at] > 0 && walk.color[at] < 0; }
     bool Own(int at) const { return walk.stroke[at] == walk.strokeNumber && walk.color[at] == walk.box; }
 
-    // Queues a neighbour of a pixel of luma `from`, unless it is queued or
-    // taken, chalk, or across a sharp luminance step.
-    void Offer(int at, int x, int y, int32_t from, bool barrier, int ring) {
+    // Queues a neighbour of a pixel of luma `from` and match colour `m`,
+    // unless it is queued or taken, chalk, or across a sharp luminance step.
+    void Offer(int at, int x, int y, int32_t from, const Candidate& m, bool barrier, int ring) {
         if (marks[at] == mark || Chalk(at)) return;
         if (barrier && std::abs(Luma(x, y) - from) > stepLimit) return;
         marks[at] = mark;
         // Rings cross the rows of the planes: fetch the pixel's planes ahead of its test.
         __builtin_prefetch(walk.PlanesAt(x, y));
-        (RingOf(x - cx, y - cy) <= ring ? e.fillRing_ : e.fillNextRing_).push_back(at);
+        Candidate& c = (RingOf(x - cx, y - cy) <= ring ? e.fillRing_ : e.fillNextRing_).emplace_back(m);
+        c.at = at;
     }
-    void Spread(int at, int x, int y, bool barrier, int ring) {
+    void Spread(int at, int x, int y, const rollerlanes::Match& m, bool barrier, int ring) {
         const int32_t l = Luma(x, y);
-        if (x > 0) Offer(at - 1, x - 1, y, l, barrier, ring);
-        if (x < walk.lastX) Offer(at + 1, x + 1, y, l, barrier, ring);
-        if (y > 0) Offer(at - W, x, y - 1, l, barrier, ring);
-        if (y < walk.lastY) Offer(at + W, x, y + 1, l, barrier, ring);
+        const Candidate c = Pack(m);
+        if (x > 0) Offer(at - 1, x - 1, y, l, c, barrier, ring);
+        if (x < walk.lastX) Offer(at + 1, x + 1, y, l, c, barrier, ring);
+        if (y > 0) Offer(at - W, x, y - 1, l, c, barrier, ring);
+        if (y < walk.lastY) Offer(at + W, x, y + 1, l, c, barrier, ring);
     }
 
-    // Ring by ring from the click; each pixel is tried when it is queued, and
-    // again when a further neighbour takes paint (the match colour has moved).
-    void Grow(rollerlanes::Match& m, rollerlanes::Box& b) {
-        std::vector<int32_t>& ring = e.fillRing_;
-        std::vector<int32_t>& next = e.fillNextRing_;
+    // The match colour is a float per plane, so floats hold it exactly.
+    static Candidate Pack(const rollerlanes::Match& m) {
+        using rollerlanes::Float2;
+        const Float2 m01 = __builtin_convertvector(m.m01, Float2), m23 = __builtin_convertvector(m.m23, Float2);
+        return {__builtin_shufflevector(m01, m23, 0, 1, 2, 3), __builtin_convertvector(m.m45, Float2), 0};
+    }
+    static rollerlanes::Match Unpack(const Candidate& c) {
+        const auto m0123 = __builtin_convertvector(c.m0123, rollerlanes::Double4);
+        rollerlanes::Match m;
+        m.m01 = __builtin_shufflevector(m0123, m0123, 0, 1);
+        m.m23 = __builtin_shufflevector(m0123, m0123, 2, 3);
+        m.m45 = rollerlanes::Single(c.m45);
+        Walk::Windows(m);
+        return m;
+    }
+
+    // Ring by ring from the click; each pixel is tried against the match
+    // colour of the neighbour that offered it, and again when another
+    // neighbour takes paint (its match colour may differ).
+    void Grow(const rollerlanes::Match& start, rollerlanes::Box& b) {
+        std::vector<Candidate>& ring = e.fillRing_;
+        std::vector<Candidate>& next = e.fillNextRing_;
         ring.clear();
         next.clear();
         const int seed = cx + W * cy;
@@ -94,20 +122,21 @@ struct PaintEngine::Flood {
         // clicked pixel's neighbours.
         const bool seedPainted = walk.PaintedWithBox(seed);
         // The clicked pixel may itself be a speck or an edge: no step test from it.
-        Spread(seed, cx, cy, false, 0);
+        Spread(seed, cx, cy, start, false, 0);
         for (int r = 0;; ++r) {
             for (size_t i = 0; i < ring.size(); ++i) {
-                const int at = ring[i];
+                const int at = ring[i].at;
                 const int y = at / W, x = at - W * y;
+                rollerlanes::Match m = Unpack(ring[i]);
                 const bool known = seedPainted || r > 1;
                 if (known ? walk.Try<false, true>(m, b, x, y) : walk.Try<false>(m, b, x, y)) {
                     b.Column(x);
                     b.Row(y);
                     b.painted = true;
-                    Spread(at, x, y, true, r);
+                    Spread(at, x, y, m, true, r);
                 } else if (walk.protect && walk.PaintedWithBox(at)) {
                     // Kept paint of the same box passes paint on, as it does for the roller.
-                    Spread(at, x, y, true, r);
+                    Spread(at, x, y, m, true, r);
                 } else {
                     marks[at] = 0;
                 }
@@ -191,9 +220,10 @@ void PaintEngine::StartFillMatch(int x, int y) {
 
 void PaintEngine::FillAt(int x, int y, bool similarEverywhere) {
     if (!Inside(x, y)) return;
-    const Walk walk(*this);
+    const Walk walk(*this, ws_.Kind == PaintKind::Wet ? std::max(ws_.MatchWeight, kWetFollow) : ws_.MatchWeight);
     Flood flood(*this, walk, x, y);
-    rollerlanes::Match m = walk.Start();
+    // The match colour left for what follows is the click's.
+    const rollerlanes::Match m = walk.Start();
     rollerlanes::Box b = walk.StartBox();
     if (similarEverywhere)
         flood.Similar(m, b);

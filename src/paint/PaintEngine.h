@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Workspace.h"
+#include "paint/RollerLanes.h"
 
 // What the painting engine needs from the window, and nothing more.
 class PaintHost {
@@ -169,5 +170,14 @@ private:
     // hand and of the next, and one hole being looked at.
     std::vector<uint8_t> fillMarks_;
     uint8_t fillMark_ = 0;
-    std::vector<int32_t> fillRing_, fillNextRing_, fillHole_;
+    // A pixel waiting for the fill's test, with the match colour of the
+    // neighbour that offered it.
+    // Laid out so that it is read in the pieces it was written in.
+    struct FillCandidate {
+        rollerlanes::Float4 m0123;
+        rollerlanes::Float2 m45;
+        int32_t at;
+    };
+    std::vector<FillCandidate> fillRing_, fillNextRing_;
+    std::vector<int32_t> fillHole_;
 };

@@ -59,13 +59,15 @@ struct PaintEngine::Walk {
     Double2 t01, t23, t45;  // tolerances
     rollerlanes::Quotient quotient;
 
-    explicit Walk(PaintEngine& engine)
+    explicit Walk(PaintEngine& engine) : Walk(engine, engine.ws_.MatchWeight) {}
+    // followWeight: how slowly the match colour follows the pixels that pass.
+    Walk(PaintEngine& engine, int32_t followWeight)
         : e(engine), ws(engine.ws_), stroke(ws.PaintMask.data()), color(stroke + Workspace::kMaskPlane),
           planes(ws.PixelPlanes.data()), luma(ws.PixelLuma.data()), picture(ws.Picture1.data()),
           pictureWidth(ws.Picture1.width()), lastX(engine.maxX()), lastY(engine.maxY()), box(ws.CurrentColor),
           strokeNumber(ws.StrokeNumber), protect(ws.ProtectPaint),
           onPicture(lastX < ws.Picture1.width() && lastY < ws.Picture1.height()) {
-        const double w = ws.MatchWeight;
+        const double w = followWeight;
         weight = Double2{w, w};
         divisor = weight + 1.0;
         reciprocal = 1.0 / divisor;

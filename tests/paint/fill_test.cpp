@@ -1,4 +1,5 @@
 // The fill size: one click paints the surface under it as one stroke.
+#include <cmath>
 #include <string>
 #include <tuple>
 
@@ -149,6 +150,44 @@ TEST_F(Fill, OneClickPaintsTheSurfaceItLiesOn) {
         Click(c.x, c.y, c.shift);
         EXPECT_EQ(Strokes(c.after), c.after) << c.name;
         EXPECT_EQ(ws.StrokeNumber, 2) << c.name;
+    }
+}
+
+// A wall 300 pixels wide shading smoothly from light at its left to darker
+// at its right, further than any tolerance, between a surface that differs
+// from its light end only by a step of blue (the luminance barely moves, so
+// the colour test alone must stop it) and brick at its dark end. One click in
+// the middle follows the shading to both ends and stops at both neighbours,
+// with each paint kind.
+TEST_F(Fill, OneClickFollowsAWallThatShadesAcrossItsWidth) {
+    constexpr int left = 50, right = 349, top = 100, rows = 6;
+    auto wall = [](int x) {
+        const double t = (x - left) / double(right - left);
+        auto c = [&](double from, double to) { return static_cast<int32_t>(std::nearbyint(from + (to - from) * t)); };
+        return JoinColor(c(230, 180), c(200, 156), c(150, 116));
+    };
+    for (int y = top; y < top + rows; ++y) {
+        for (int x = 30; x < left; ++x) SetPhotoPixel(ws, x, y, JoinColor(230, 200, 210));
+        for (int x = left; x <= right; ++x) SetPhotoPixel(ws, x, y, wall(x));
+        for (int x = right + 1; x < right + 20; ++x) SetPhotoPixel(ws, x, y, FillSwatch('R'));
+    }
+    for (int x = 30; x < right + 20; ++x) {
+        SetPhotoPixel(ws, x, top - 1, FillSwatch('B'));
+        SetPhotoPixel(ws, x, top + rows, FillSwatch('B'));
+    }
+    const struct { const char* name; void (*select)(Workspace&); } kinds[] = {
+        {"dry", SelectDryPaint}, {"normal", SelectNormalPaint}, {"wet", SelectWetPaint}};
+    for (const auto& kind : kinds) {
+        ws.ClearMask();
+        ws.StrokeNumber = 0;
+        kind.select(ws);
+        engine.MouseDown(kLeftButton, 200, top + 2);
+        engine.MouseUp(kLeftButton, 200, top + 2);
+        int wallPainted = 0, besidePainted = 0;
+        for (int y = top - 1; y <= top + rows; ++y)
+            for (int x = 30; x < right + 20; ++x)
+                (x >= left && x <= right && y >= top && y < top + rows ? wallPainted : besidePainted) += ws.Stroke(x, y) == 1;
+        EXPECT_EQ(std::tuple(wallPainted, besidePainted), std::tuple((right - left + 1) * rows, 0)) << kind.name;
     }
 }
 
