@@ -2,6 +2,8 @@
 // picture is shown, saved as the work's fifth file and read back, adjusted
 // with brightness and contrast, exported at full resolution, printed.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPageSize>
 #include <QPrinter>
 #include <QtTest>
@@ -105,6 +107,16 @@ private slots:
         QCOMPARE(f.ws().Master.width(), 0);
         QVERIFY(MasterLoaded(f));
         QCOMPARE(QSize(f.ws().Master.width(), f.ws().Master.height()), QSize(80, 60));
+        QVERIFY(f.platform().messages.isEmpty());
+    }
+
+    void aClipboardPictureIsItsOwnMaster() {
+        FormFixture f;
+        QGuiApplication::clipboard()->setImage(Front());
+        f.form().loader().OpenFromClipboardMenuItem_Click();
+        QVERIFY(MasterLoaded(f));
+        QCOMPARE(QSize(f.ws().Master.width(), f.ws().Master.height()), QSize(kW, kH));
+        QCOMPARE(f.ws().Master.pixel(1599, 0), 40 + 256 * 70 + 65536 * 190);   // the door's blue, not a wall's
         QVERIFY(f.platform().messages.isEmpty());
     }
 
