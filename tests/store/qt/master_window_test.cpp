@@ -244,24 +244,34 @@ private slots:
         QCOMPARE(ReadFile(path), QByteArray("old picture"));
     }
 
+    void sheetPrintsTheMaster_data() {
+        QTest::addColumn<int>("dpi");
+        // At 300 dpi the picture's rectangle is larger than the master: it
+        // goes out whole. At 100 dpi it is reduced to the rectangle first.
+        QTest::newRow("300 dpi") << 300;
+        QTest::newRow("100 dpi") << 100;
+    }
     void sheetPrintsTheMaster() {
+        QFETCH(int, dpi);
         FormFixture f;
         OpenFront(f);
         const QString path = f.programFolder() + "/sheet.pdf";
-        f.platform().preparePrinter = [path](QPrinter& printer) {
+        f.platform().preparePrinter = [path, dpi](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             printer.setPageSize(QPageSize(QPageSize::Letter));
-            printer.setResolution(300);
+            printer.setResolution(dpi);
         };
         f.platform().printers.push_back(true);
         f.form().printout().PrintMenuItem_Click();
         const printtest::PdfContent pdf = printtest::ReadPdf(path);
         QCOMPARE(pdf.pages, 1);
         QCOMPARE(pdf.images.size(), 1);
-        // The master is smaller than the picture's rectangle at 300 dpi: it goes out whole.
-        QCOMPARE(pdf.images[0].size(), QSize(kW, kH));
-        QCOMPARE(PictureOf(pdf.images[0]), master::RenderWhole(f.ws().Master, f.ws()));
+        const QSize size = pdf.images[0].size();
+        QVERIFY2(dpi == 300 ? size == QSize(kW, kH) : size.width() < kW && size.width() > 400 && std::abs(size.width() * 3 - size.height() * 4) <= 4,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        const Picture photo = dpi == 300 ? f.ws().Master : store::ScalePicture(f.ws().Master, size.width(), size.height());
+        QCOMPARE(PictureOf(pdf.images[0]), master::RenderWhole(photo, f.ws()));
     }
 };
 
