@@ -172,6 +172,28 @@ void AdjustReferences(ColorBoxes& boxes, const Transform& t) {
     }
 }
 
+bool ApplyToPicture(Picture& picture, const Transform& t, const std::function<void()>& rowsDone) {
+    if (!t.active()) return false;
+    constexpr int kRowsPerStep = 64;
+    int32_t* pixels = picture.data();
+    const size_t width = static_cast<size_t>(picture.width());
+    for (int y = 0; y < picture.height(); ++y) {
+        int32_t* row = pixels + width * static_cast<size_t>(y);
+        // Neighbours often share a colour: the colour model runs once for a run.
+        int32_t last = -1;
+        int32_t adjusted = 0;
+        for (size_t x = 0; x < width; ++x) {
+            if (row[x] != last) {
+                last = row[x];
+                adjusted = t.AdjustColor(last);
+            }
+            row[x] = adjusted;
+        }
+        if (rowsDone && (y + 1) % kRowsPerStep == 0) rowsDone();
+    }
+    return true;
+}
+
 bool Apply(Workspace& ws, const Transform& t, bool adjustReferences, const std::function<void()>& rowDone) {
     if (!t.active()) return false;
     Picture& photo = ws.Picture2;

@@ -100,6 +100,13 @@ private:
 // while the transform is not active. The caller then runs the refresh command.
 bool Apply(Workspace& ws, const Transform& t, bool adjustReferences, const std::function<void()>& rowDone);
 
+// The same adjustment on the photo at its own resolution (the workspace's
+// master): every pixel through Transform::AdjustColor, as Apply does the
+// work's photo, so the two stay one photo. `rowsDone` runs every few rows
+// (the window yields there). False, and nothing changed, while the transform
+// is not active.
+bool ApplyToPicture(Picture& picture, const Transform& t, const std::function<void()>& rowsDone);
+
 // References of the boxes 1..12 moved the opposite way; tag 0 stays 0.
 void AdjustReferences(ColorBoxes& boxes, const Transform& t);
 

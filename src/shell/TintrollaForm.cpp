@@ -197,6 +197,9 @@ void TintrollaForm::workShown(bool shown) {
     for (const char* key : {"Save", "Print", "Delete"}) setToolbarButtonEnabled(QLatin1String(key), shown);
 }
 
+// The view draws from the master at zoom; it redraws whatever it shows.
+void TintrollaForm::masterChanged() { Picture1->update(); }
+
 QString TintrollaForm::currentPicturePath() const { return loader_->currentPath(); }
 
 QString TintrollaForm::browsedFolder() const { return browser_->folderShown(); }

@@ -125,6 +125,7 @@ public:
     void pictureClicked(const QString& path) override;
     void showBusy(bool busy) override;
     void workShown(bool shown) override;
+    void masterChanged() override;
     QString currentPicturePath() const override;
     QString browsedFolder() const override;
 

@@ -92,6 +92,8 @@ struct TintrollaForm::MenuMaker {
              Effect::Changes, [&w = w] { w.exporter_->ToClipboardMenuItem_Click(); });
         item(exportMenu, "ExportToFileMenuItem", QStringLiteral("to &File"), key(Qt::CTRL | Qt::Key_E),
              Effect::Changes, [&w = w] { w.exporter_->ExportToFileMenuItem_Click(); });
+        item(exportMenu, "ExportFullResolutionMenuItem", QStringLiteral("to File at &Full Resolution…"), none,
+             Effect::Changes, [&w = w] { w.exporter_->ExportFullResolutionMenuItem_Click(); });
         file->addSeparator();
         item(file, "PrintMenuItem", QStringLiteral("&Print"), key(Qt::CTRL | Qt::Key_P), Effect::Changes, [&w = w] { w.printout_->PrintMenuItem_Click(); });
         item(file, "DeleteMenuItem", QStringLiteral("&Delete"), key(Qt::Key_Delete), Effect::Changes, [&w = w] { w.browser_->DeletePicture(); });
@@ -106,7 +108,7 @@ struct TintrollaForm::MenuMaker {
         edit->addSeparator();
         item(edit, "ClearAllMenuItem", QStringLiteral("&Clear All"), key(Qt::SHIFT | Qt::Key_Delete), Effect::Changes, [&w = w] { w.engine().ClearAll(); w.ToolStateChanged(); });
         edit->addSeparator();
-        item(edit, "BrightnessMenuItem", QStringLiteral("&Adjust Brightness && Contrast"), key(Qt::CTRL | Qt::Key_A), Effect::Changes, [&w = w] { AdjustBrightness(*w.ws_, *w.engine_, *w.Picture1, w.platform_, &w, w.loader_->loadPending()); });
+        item(edit, "BrightnessMenuItem", QStringLiteral("&Adjust Brightness && Contrast"), key(Qt::CTRL | Qt::Key_A), Effect::Changes, [&w = w] { AdjustBrightness(*w.ws_, *w.engine_, *w.Picture1, w.platform_, &w, w.loader_->loadPending(), [&w = w] { w.masterChanged(); }); });
         item(edit, "RefreshMenuItem", QStringLiteral("Re&fresh Picture"), key(Qt::CTRL | Qt::Key_F), Effect::Changes, &TintrollaForm::RefreshMenuItem_Click);
         edit->addSeparator();
         item(edit, "AutoCropMenuItem", QStringLiteral("A&uto Crop Picture"), key(Qt::CTRL | Qt::Key_F2), Effect::Changes, [&w = w] {

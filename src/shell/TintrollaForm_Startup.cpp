@@ -48,9 +48,12 @@ void TintrollaForm::StartupTimer_Timer() {
 
 void TintrollaForm::BackgroundTimer_Timer() {
     const Workspace& ws = workspace();
-    if (ws.LoadingPicture) return;
+    // One load at a time: a newer request waits for a master decode to give up.
+    if (ws.LoadingPicture || loader_->masterDecoding()) return;
     if (loader_->loadPending())
         loader_->OpenPicture();
+    else if (loader_->masterPending())
+        loader_->LoadMaster();
     else if (!ws.PictureLoaded)
         DrawTitleScreen();
 }

@@ -102,6 +102,12 @@ void BrightnessForm::OKbutton_Click() {
         // Only the rows changed since the last step are drawn now.
         if (const QRect changed = view_.refresh(); !changed.isEmpty()) view_.repaint(changed);
     });
+    // The photo at its own resolution takes the very same adjustment; its
+    // saved bytes show the old photo now.
+    if (applied && ws.Master.width() > 0 && BrightnessContrast::ApplyToPicture(ws.Master, t, {})) {
+        ws.MasterJpeg.clear();
+        if (MasterChanged) MasterChanged();
+    }
     if (applied && ws.PictureLoaded) engine_.RefreshAll();
     unsetCursor();
     busy_ = false;
@@ -116,8 +122,9 @@ void BrightnessForm::reject() {
 }
 
 void AdjustBrightness(Workspace& ws, PaintEngine& engine, PictureView& view, platform::Platform& platform,
-                      QWidget* parent, bool loadPending) {
+                      QWidget* parent, bool loadPending, const std::function<void()>& masterChanged) {
     if (!ws.PictureLoaded || ws.LoadingPicture || loadPending) return;
     BrightnessForm form(ws, engine, view, parent);
+    form.MasterChanged = masterChanged;
     platform.execDialog(form);  // its own OK applies the adjustment
 }

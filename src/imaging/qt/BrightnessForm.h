@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <functional>
 
 #include "imaging/Brightness.h"
 
@@ -32,6 +33,8 @@ public:
     void CancelButton_Click();
 
     const BrightnessContrast::Preview& preview() const { return preview_; }
+    // Told when OK has adjusted the photo at its own resolution too.
+    std::function<void()> MasterChanged;
 
     PictureView* PreviewPic = nullptr;
     QLabel* Label1 = nullptr;
@@ -60,5 +63,6 @@ private:
 // "Adjust Brightness & Contrast": the form over a whole work, not while a
 // picture loads or waits for the poll to load it (`loadPending`), as that
 // load would replace the photo under the form.
+// `masterChanged` runs when OK has adjusted the master.
 void AdjustBrightness(Workspace& ws, PaintEngine& engine, PictureView& view, platform::Platform& platform,
-                      QWidget* parent, bool loadPending);
+                      QWidget* parent, bool loadPending, const std::function<void()>& masterChanged = {});

@@ -3,12 +3,16 @@
 
 #include <QLocale>
 #include <QPrinter>
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "model/Workspace.h"
+#include "paint/MasterRender.h"
 #include "paint/PaintEngine.h"
 #include "paint/qt/PictureView.h"
 #include "print/qt/SheetPrinter.h"
+#include "store/Fit.h"
 
 namespace {
 // No selection, no page numbers, no print to file. The last meant a raw
@@ -34,6 +38,28 @@ public:
 private:
     Printout::Host& host_;
 };
+
+// The painted photo at its own resolution for a rectangle of `pixels` on the
+// printer: reduced to it when larger, blended whatever the option says.
+QImage MasterSheetPicture(Workspace& ws, QSize pixels) {
+    const Picture& master = ws.Master;
+    Picture reduced;
+    if (pixels.width() > 0 && pixels.height() > 0 && (pixels.width() < master.width() || pixels.height() < master.height())) {
+        const double k = std::min(double(pixels.width()) / master.width(), double(pixels.height()) / master.height());
+        reduced = store::ScalePicture(master, std::max(1, int(std::lrint(master.width() * k))),
+                                      std::max(1, int(std::lrint(master.height() * k))));
+    }
+    const Picture& photo = reduced.width() > 0 ? reduced : master;
+    QImage image(photo.width(), photo.height(), QImage::Format_RGB32);
+    if (image.isNull()) return ToQImage(ws.Picture1);  // no memory for it: the work picture prints
+    const bool blend = ws.BlendEdges;
+    ws.BlendEdges = true;
+    master::Render(photo, ws, {0, 0, photo.width(), photo.height()},
+                   {reinterpret_cast<uint32_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 4),
+                    master::PixelFormat::Argb32});
+    ws.BlendEdges = blend;
+    return image;
+}
 } // namespace
 
 Printout::Printout(Workspace& ws, PaintEngine& engine, platform::Platform& platform, Host& host)
@@ -70,7 +96,13 @@ void Printout::PrintMenuItem_Click() {
         const bool plain = !ws.BlendEdges;
         try {
             if (plain) engine_.RenderEdges(2);
-            printed = print::PrintPaintChoiceSheet(printer, paintChoiceContent(), ToQImage(ws.Picture1));
+            // The photo at its own resolution when there is one; else the
+            // work picture as the screen shows it.
+            if (ws.Master.width() > 0)
+                printed = print::PrintPaintChoiceSheet(printer, paintChoiceContent(),
+                                                       [&ws](QSize pixels) { return MasterSheetPicture(ws, pixels); });
+            else
+                printed = print::PrintPaintChoiceSheet(printer, paintChoiceContent(), ToQImage(ws.Picture1));
         } catch (const std::exception&) {
             printed = false;
         }

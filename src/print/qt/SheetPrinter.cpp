@@ -106,12 +106,18 @@ void DrawPaintChoiceSheet(QPainter& painter, const PaintChoiceSheet& sheet, cons
 }
 
 bool PrintPaintChoiceSheet(QPrinter& printer, const SheetContent& content, const QImage& picture) {
+    return PrintPaintChoiceSheet(printer, content, [&picture](QSize) { return picture; });
+}
+
+bool PrintPaintChoiceSheet(QPrinter& printer, const SheetContent& content,
+                           const std::function<QImage(QSize)>& pictureFor) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     painter.setFont(SheetFace(painter));
     const PaintChoiceSheet sheet = LayoutPaintChoiceSheet(content, SheetPageOf(printer),
                                                           SheetFontOn(painter.font(), printer));
-    DrawPaintChoiceSheet(painter, sheet, picture, [&printer] { return printer.newPage(); });
+    const QSize pixels = DeviceScale(printer).rect(sheet.picture).toAlignedRect().size();
+    DrawPaintChoiceSheet(painter, sheet, pictureFor(pixels), [&printer] { return printer.newPage(); });
     return painter.end();
 }
 

@@ -32,5 +32,9 @@ void DrawPaintChoiceSheet(QPainter& painter, const PaintChoiceSheet& sheet, cons
 // The whole printout on `printer`: lays the sheet out for its font and paper
 // and prints it. False when the printer could not start or finish the document.
 bool PrintPaintChoiceSheet(QPrinter& printer, const SheetContent& content, const QImage& picture);
+// The same with the picture made for the sheet: `pictureFor` gets the size in
+// the printer's pixels of the rectangle it fills.
+bool PrintPaintChoiceSheet(QPrinter& printer, const SheetContent& content,
+                           const std::function<QImage(QSize)>& pictureFor);
 
 } // namespace print

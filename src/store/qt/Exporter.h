@@ -25,6 +25,11 @@ public:
 
     void ExportToFileMenuItem_Click();
     void ToClipboardMenuItem_Click();
+    // The painted photo at its own resolution (the master's; the 400 x 300
+    // photo's when there is none) as a JPEG (quality 90, 4:2:0) or PNG file.
+    void ExportFullResolutionMenuItem_Click();
+
+    static constexpr int kFullJpegQuality = 90;
 
 private:
     void writeJpeg(const QString& stem);

@@ -35,6 +35,16 @@ void PictureLoader::OpenPicture() {
 void PictureLoader::beginLoad() {
     ws_.PictureLoaded = false;
     ws_.LoadingPicture = true;
+    // The old photo's master goes first: nothing may draw or save it over the new one.
+    ++loadSerial_;
+    masterPending_ = false;
+    masterSource_ = MasterSource::None;
+    clipboardPhoto_ = imaging::DecodedPicture();
+    if (ws_.Master.width() > 0 || !ws_.MasterJpeg.empty()) {
+        ws_.Master = Picture();
+        ws_.MasterJpeg.clear();
+        host_.masterChanged();
+    }
     host_.showBusy(true);
     yieldClock_.invalidate();   // the first abandon point yields
 }
@@ -51,7 +61,10 @@ bool PictureLoader::preparedFor(const QString& path) const {
 bool PictureLoader::decodeRequested(bool& work) {
     photo_ = imaging::DecodedPicture();
     bool previewNow = false;
+    masterAutoCrop_ = ws_.AutoCrop;
+    masterSource_ = MasterSource::PhotoFile;
     if (requested_ == kClipboardRequest) {
+        masterSource_ = MasterSource::Clipboard;
         const QString path = store::StripTrailingBackslash(browser_.picsPath()) + QStringLiteral("/From Clipboard.xyz");
         requested_ = current_ = path;
         prepared_ = PreparedPhoto();
@@ -61,6 +74,7 @@ bool PictureLoader::decodeRequested(bool& work) {
     } else {
         current_ = requested_;
         work = isPreviousWork(current_);
+        if (work) masterSource_ = MasterSource::SavedWork;
         const bool prepared = !work && preparedFor(current_);
         if (prepared) ws_.Picture2 = prepared_.picture;
         prepared_ = PreparedPhoto();
@@ -88,7 +102,10 @@ bool PictureLoader::decodeRequested(bool& work) {
         return false;
     }
     ws_.Picture2 = store::FitPicture(photo_, ws_.AutoCrop);
-    photo_ = imaging::DecodedPicture();  // the full photo is not needed any more
+    // The full photo is not needed any more, but for a clipboard picture,
+    // which is its own master.
+    if (masterSource_ == MasterSource::Clipboard) clipboardPhoto_ = std::move(photo_);
+    photo_ = imaging::DecodedPicture();
     if (previewNow) {
         ws_.Picture1 = ws_.Picture2;
         host_.RefreshPicture();
@@ -158,6 +175,7 @@ void PictureLoader::finishLoad() {
     ws_.PictureModified = false;
     host_.workShown(true);
     host_.RefreshPicture();
+    masterPending_ = masterSource_ != MasterSource::None;
 }
 
 bool PictureLoader::loadAbandoned() {
@@ -178,6 +196,7 @@ bool PictureLoader::loadAbandoned() {
 void PictureLoader::failLoad(const QString& error) {
     ws_.LoadingPicture = false;
     ws_.PictureLoaded = false;
+    clipboardPhoto_ = imaging::DecodedPicture();
     host_.showBusy(false);
     host_.UpdatePictureCursor();
     host_.ToolStateChanged();

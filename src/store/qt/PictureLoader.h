@@ -32,6 +32,8 @@ public:
         virtual void showBusy(bool busy) = 0;
         // A work is whole on screen (Save, Print and Delete apply), or not.
         virtual void workShown(bool shown) = 0;
+        // The photo at its own resolution came, went or changed.
+        virtual void masterChanged() = 0;
     };
 
     PictureLoader(Workspace& ws, PaintEngine& engine, platform::Platform& platform, PictureBrowser& browser,
@@ -63,6 +65,13 @@ public:
     void OpenFromClipboardMenuItem_Click();
     // The full load of the requested picture (the background poll's call).
     void OpenPicture();
+    // The photo at its own resolution of the picture just opened, made by
+    // the poll's next call once the work picture is shown, so that the open
+    // itself takes no longer. Its decode yields; a newer request or a close
+    // ends it quietly, and a photo changed meanwhile (brightness) drops it.
+    bool masterPending() const { return masterPending_; }
+    bool masterDecoding() const { return masterDecoding_; }
+    void LoadMaster();
     // No picture any more: the title screen's state. The work in memory stays.
     void forgetPicture();
     // The window is closing: a load running under it gives up.
@@ -106,6 +115,14 @@ private:
     QString startupPicture_;
     PreparedPhoto prepared_;
     imaging::DecodedPicture photo_;   // the full load's decode, until fitted
+    // Where the master of the open picture comes from.
+    enum class MasterSource { None, PhotoFile, SavedWork, Clipboard };
+    MasterSource masterSource_ = MasterSource::None;
+    imaging::DecodedPicture clipboardPhoto_;  // the clipboard's picture, until its master is made
+    bool masterAutoCrop_ = false;             // the cut the work picture was made with
+    bool masterPending_ = false;
+    bool masterDecoding_ = false;
+    int loadSerial_ = 0;                      // counts loads: a master of an older one is dropped
     QElapsedTimer yieldClock_;        // since the load last yielded; invalid = yield at once
     bool closing_ = false;
 };

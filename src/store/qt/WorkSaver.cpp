@@ -1,4 +1,4 @@
-// Saving a work into the PICS folder as its four files.
+// Saving a work into the PICS folder as its five files.
 #include "store/qt/WorkSaver.h"
 
 #include <QFileInfo>
@@ -9,6 +9,7 @@
 #include "scheme/SchemeFile.h"
 #include "scheme/qt/ColorBoxPanel.h"
 #include "store/MaskFile.h"
+#include "store/MasterFile.h"
 #include "store/SaveSet.h"
 #include "store/SafeFile.h"
 #include "store/qt/BrowserLists.h"
@@ -114,30 +115,23 @@ void WorkSaver::SaveWork() {
 
 bool WorkSaver::writeWorkFiles(const QString& base, QString& error) {
     Workspace& ws = ws_;
-    store::Bytes view;
-    store::Bytes photo;
-    if (!imaging::EncodeBmp24(ws.Picture1, view, error) || !imaging::EncodeBmp24(ws.Picture2, photo, error)) return false;
-
-    const QString targets[4] = {base + QStringLiteral(".bmp"), base + QStringLiteral(".bmo"),
-                                base + QStringLiteral(".msk"), base + QStringLiteral(".csc")};
-    const store::Bytes contents[4] = {view, photo, store::EncodePaintMask(ws.PaintMask), SchemeFile::Encode(ws.Boxes)};
-    std::vector<store::StagedFile> staged(4);
+    store::WorkFiles files;
+    if (!imaging::EncodeBmp24(ws.Picture1, files.view, error) || !imaging::EncodeBmp24(ws.Picture2, files.photo, error))
+        return false;
+    files.mask = store::EncodePaintMask(ws.PaintMask);
+    files.scheme = SchemeFile::Encode(ws.Boxes);
+    // The photo at its own resolution as the fifth file: the bytes it was
+    // read from while it is unchanged, else encoded afresh.
+    files.master = store::MasterFileContent(ws.MasterJpeg, ws.Master);
     std::string reason;
-    // Another copy of the program starting meanwhile leaves these drafts be.
-    const store::FolderLock saving(store::FolderOf(store::LocalPath(base)), false);
-    for (int i = 0; i < 4; ++i) {
-        if (!store::StageFile(store::LocalPath(targets[i]), contents[i], staged[i], reason)) {
-            for (store::StagedFile& s : staged) store::DiscardStaged(s);
-            error = QString::fromStdString(reason);
-            return false;
-        }
-    }
-    // The four go into place as one set: a failure or a crash on the way
+    // The five go into place as one set: a failure or a crash on the way
     // leaves the old work whole.
-    if (!store::CommitFileSet(staged, store::SaveSetMarker(store::LocalPath(base)), reason)) {
+    if (!store::SaveWorkFiles(store::LocalPath(base), files, reason)) {
         error = QString::fromStdString(reason);
         return false;
     }
-    boxes_.setSchemeFileName(targets[3]);
+    // Saving again writes these very bytes, not a second generation of JPEG.
+    if (ws.Master.width() > 0) ws.MasterJpeg = std::move(files.master);
+    boxes_.setSchemeFileName(base + QStringLiteral(".csc"));
     return true;
 }

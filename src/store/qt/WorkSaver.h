@@ -8,7 +8,7 @@ class PictureBrowser;
 class QWidget;
 struct Workspace;
 
-// Saving a work into the PICS folder as its four files, and the question
+// Saving a work into the PICS folder as its five files, and the question
 // asked before unsaved work would go.
 class WorkSaver {
 public:
@@ -34,7 +34,7 @@ public:
     bool MayDropWork();
 
 private:
-    // Writes the work's four files as one: all are staged before any replaces its old copy.
+    // Writes the work's five files as one: all are staged before any replaces its old copy.
     bool writeWorkFiles(const QString& base, QString& error);
 
     Workspace& ws_;
