@@ -198,7 +198,7 @@ void TintrollaForm::workShown(bool shown) {
 }
 
 // The view draws from the master at zoom; it redraws whatever it shows.
-void TintrollaForm::masterChanged() { Picture1->update(); }
+void TintrollaForm::masterChanged() { Picture1->masterChanged(); }
 
 QString TintrollaForm::currentPicturePath() const { return loader_->currentPath(); }
 
