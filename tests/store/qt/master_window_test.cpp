@@ -187,6 +187,11 @@ private slots:
         Workspace& ws = f.ws();
         ws.MasterJpeg = {1, 2, 3};   // as a reopened work's would be
         const Picture master = ws.Master;
+        // Zoomed, the view draws from the master: it must show the adjusted one.
+        f.form().menuItem(QStringLiteral("Zoom2MenuItem"))->trigger();
+        PictureView& view = f.form().pictureView();
+        QTRY_VERIFY(view.drawsMaster());
+        const QImage before = view.grab().toImage();
         Picture preview(BrightnessContrast::kPreviewWidth, BrightnessContrast::kPreviewHeight);
         BrightnessContrast::ScaleInto(ws.Picture1, preview);
         const BrightnessContrast::Measurement m = BrightnessContrast::Measure(preview);
@@ -199,6 +204,8 @@ private slots:
             QCOMPARE(ws.Master.pixel(p.x(), p.y()), t.AdjustColor(master.pixel(p.x(), p.y())));
         QVERIFY(ws.MasterJpeg.empty());
         QVERIFY(MeanDifference(store::ScalePicture(ws.Master, 400, 300), ws.Picture2) < 2.0);
+        const QImage after = view.grab().toImage();
+        QVERIFY(after != before);
     }
 
     void fullResolutionExport_data() {
