@@ -112,6 +112,7 @@ public:
     void ZoomMenuItem_Click(int factor);
     int zoomFactor() const { return zoomFactor_; }
     void CompareMenuItem_Click();
+    void ShowPhotoMenuItem_Click();
     // The one local BMP, JPG or GIF file that `data` carries; empty otherwise.
     static QString DroppedPictureFile(const QMimeData* data);
 

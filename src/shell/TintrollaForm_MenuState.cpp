@@ -53,6 +53,8 @@ void TintrollaForm::updateMenus() {
     // The split view can always be switched off, but only a picture can be compared.
     enable("CompareMenuItem", ws.PictureLoaded || Picture1->comparing());
     check("CompareMenuItem", Picture1->comparing());
+    enable("ShowPhotoMenuItem", ws.PictureLoaded || Picture1->photoPinned());
+    check("ShowPhotoMenuItem", Picture1->photoPinned());
 }
 
 void TintrollaForm::RefreshMenuItem_Click() {

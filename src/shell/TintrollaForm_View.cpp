@@ -103,6 +103,11 @@ void TintrollaForm::CompareMenuItem_Click() {
     applyPictureCursor();
 }
 
+void TintrollaForm::ShowPhotoMenuItem_Click() {
+    Picture1->setPhotoPinned(!Picture1->photoPinned());
+    applyPictureCursor();
+}
+
 bool TintrollaForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client && event->type() == QEvent::Resize && zoomFactor_ <= 0) layoutPicture();
     return QMainWindow::eventFilter(watched, event);

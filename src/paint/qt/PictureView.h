@@ -52,6 +52,10 @@ public:
     void setDivider(int column);
     // Some of the photo is shown (held, or the split view): no painting.
     bool photoShown() const;
+    // Show Photo: the whole photo stays shown; holding B or the middle
+    // button shows the painted picture meanwhile.
+    void setPhotoPinned(bool on);
+    bool photoPinned() const { return photoPinned_; }
 
     // What is shown, one pixel per work pixel (photo columns included).
     const QImage& image() const { return image_; }
@@ -78,6 +82,7 @@ private:
     enum Hold { kKeyHold = 1, kMiddleHold = 2 };
     void setHeld(Hold reason, bool on);
     bool photoAvailable() const;
+    bool wholePhoto() const;
     // Columns taken from the photo, from the left.
     int photoColumns() const;
     // Rebuilds the scaled copy for the current scale and pixel ratio.
@@ -100,6 +105,7 @@ private:
     double scale_ = 1.0;
 
     int held_ = 0;
+    bool photoPinned_ = false;
     bool comparing_ = false;
     int divider_ = -1;   // half the width until set
     bool draggingDivider_ = false;

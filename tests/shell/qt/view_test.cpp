@@ -122,6 +122,36 @@ private slots:
         QVERIFY(form.colorBoxes().nameEditor().text().endsWith('b'));
     }
 
+    // View > Show Photo keeps the photo up with painting off; B held (or the
+    // middle button) shows the painted work meanwhile, as it shows the photo
+    // when Show Photo is off.
+    void showPhotoKeepsThePhotoUpAndBTurnsItRound() {
+        PaintedRoom room;
+        TintrollaForm& form = room.f.form();
+        QAction* item = form.menuItem("ShowPhotoMenuItem");
+        const QImage photo = ToQImage(room.f.ws().Picture2), painted = ToQImage(room.f.ws().Picture1);
+        form.updateMenus();
+        QVERIFY(item->isCheckable() && item->isEnabled() && !item->isChecked());
+        item->trigger();
+        form.updateMenus();
+        QVERIFY(item->isChecked());
+        QCOMPARE(room.view->image(), photo);
+        QVERIFY(!room.paintingChanges());
+        QTest::keyPress(&form, Qt::Key_B);
+        QCOMPARE(room.view->image(), painted);
+        QTest::keyRelease(&form, Qt::Key_B);
+        QCOMPARE(room.view->image(), photo);
+        QTest::mousePress(room.view, Qt::MiddleButton, {}, At(room.view, 300, 50));
+        QCOMPARE(room.view->image(), painted);
+        QTest::mouseRelease(room.view, Qt::MiddleButton, {}, At(room.view, 300, 50));
+        QCOMPARE(room.view->image(), photo);
+        item->trigger();
+        form.updateMenus();
+        QVERIFY(!item->isChecked());
+        QCOMPARE(room.view->image(), painted);
+        QVERIFY(room.paintingChanges());
+    }
+
     void drops_data() {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<bool>("taken");
