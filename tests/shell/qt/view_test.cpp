@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QApplication>
 #include <QTest>
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "paint/qt/PictureView.h"
 #include "store/qt/BrowserLists.h"
 #include "support/FormFixture.h"
+#include "support/OffscreenScreens.h"
 
 using namespace painttest;
 
@@ -194,5 +196,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(ViewTest)
+// A screen that holds the window at every zoom.
+OFFSCREEN_SCREENS_MAIN(ViewTest, {QRect(0, 0, 1920, 1080)})
 #include "view_test.moc"
