@@ -111,7 +111,12 @@ public:
     // window may be resized and the picture takes the largest scale that fits.
     void ZoomMenuItem_Click(int factor);
     int zoomFactor() const { return zoomFactor_; }
+    // Whether the window at a zoom fits its screen's free area, frame and all.
+    bool zoomFits(int factor) const;
+    // The window's outer size at a zoom, from what surrounds the client area.
+    static QSize WindowSizeAt(int factor, QSize chrome);
     void CompareMenuItem_Click();
+    void ShowPhotoMenuItem_Click();
     // The one local BMP, JPG or GIF file that `data` carries; empty otherwise.
     static QString DroppedPictureFile(const QMimeData* data);
 
@@ -131,6 +136,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -146,6 +152,7 @@ private:
     struct MenuMaker;
     void buildView();
     void keepOnScreen();
+    void fitZoomToScreen();
     void layoutPicture();
     QRect twips(int left, int top, int width, int height) const;
     void toolbarCommand(const QString& key);
@@ -199,4 +206,5 @@ private:
     // Where each control of the client area lies at 1x.
     QList<QPair<QWidget*, QRect>> baseGeometry_;
     QRect basePicture_;
+    bool screenWatched_ = false;
 };

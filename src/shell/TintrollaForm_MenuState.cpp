@@ -52,9 +52,15 @@ void TintrollaForm::updateMenus() {
     check("Zoom1MenuItem", zoomFactor() == 1);
     check("Zoom2MenuItem", zoomFactor() == 2);
     check("Zoom3MenuItem", zoomFactor() == 3);
+    // A zoom whose window would outgrow the screen is not offered.
+    enable("Zoom1MenuItem", zoomFits(1));
+    enable("Zoom2MenuItem", zoomFits(2));
+    enable("Zoom3MenuItem", zoomFits(3));
     // The split view can always be switched off, but only a picture can be compared.
     enable("CompareMenuItem", ws.PictureLoaded || Picture1->comparing());
     check("CompareMenuItem", Picture1->comparing());
+    enable("ShowPhotoMenuItem", ws.PictureLoaded || Picture1->photoPinned());
+    check("ShowPhotoMenuItem", Picture1->photoPinned());
 }
 
 void TintrollaForm::RefreshMenuItem_Click() {

@@ -158,6 +158,7 @@ struct TintrollaForm::MenuMaker {
         item(view, "ZoomFitMenuItem", QStringLiteral("Zoom to &Fit"), none, Effect::Looks, [&w = w] { w.ZoomMenuItem_Click(0); }, true);
         view->addSeparator();
         item(view, "CompareMenuItem", QStringLiteral("&Compare"), none, Effect::Looks, &TintrollaForm::CompareMenuItem_Click, true);
+        item(view, "ShowPhotoMenuItem", QStringLiteral("Show &Photo"), none, Effect::Looks, &TintrollaForm::ShowPhotoMenuItem_Click, true);
     }
     void helpMenu() {
         TintrollaForm& w = this->w;   // what the items call

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
@@ -18,7 +20,41 @@
 
 namespace {
 const QSize kPictureSize(Workspace::kWidth, Workspace::kHeight);
+// The least the fitted picture's frame shrinks to: half size.
+const QSize kSmallestPicture = PictureView::frameSizeFor(0.5, kPictureSize);
 } // namespace
+
+QSize TintrollaForm::WindowSizeAt(int factor, QSize chrome) {
+    const QSize growth = PictureView::frameSizeFor(factor, kPictureSize) - PictureView::frameSizeFor(1, kPictureSize);
+    return chrome + QSize(kClientWidth, kClientHeight) + growth;
+}
+
+bool TintrollaForm::zoomFits(int factor) const {
+    const QScreen* screen = this->screen();
+    if (!screen || factor <= 0) return true;
+    // The window frame as the desktop draws it, and the menu bar around the client area.
+    const QSize chrome = (isVisible() ? frameGeometry().size() - size() : QSize()) + (size() - client->size());
+    const QSize want = WindowSizeAt(factor, chrome), room = screen->availableGeometry().size();
+    return want.width() <= room.width() && want.height() <= room.height();
+}
+
+// A zoom the screen no longer holds (the window moved to a smaller one, or
+// the first start on a small one) gives way to the largest that fits, or Fit.
+void TintrollaForm::fitZoomToScreen() {
+    if (zoomFactor_ <= 0 || zoomFits(zoomFactor_)) return;
+    int factor = zoomFactor_;
+    while (factor > 0 && !zoomFits(factor)) --factor;
+    ZoomMenuItem_Click(factor);
+}
+
+void TintrollaForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (QWindow* window = windowHandle(); window && !screenWatched_) {
+        screenWatched_ = true;
+        connect(window, &QWindow::screenChanged, this, [this] { fitZoomToScreen(); });
+    }
+    fitZoomToScreen();
+}
 
 void TintrollaForm::buildView() {
     for (QObject* child : client->children())
@@ -38,10 +74,15 @@ void TintrollaForm::layoutPicture() {
     const QSize fixedParts = QSize(kClientWidth, kClientHeight) - basePicture_.size();
     double scale = zoomFactor_;
     QSize area = PictureView::frameSizeFor(scale, kPictureSize);
+    int widen = 0;
     if (zoomFactor_ <= 0) {
-        area = (client->size() - fixedParts).expandedTo(basePicture_.size());
+        // On a screen too small for 1x the picture may be smaller still.
+        area = (client->size() - fixedParts).expandedTo(kSmallestPicture);
         const QSize inside = area - QSize(2 * PictureView::kBorder, 2 * PictureView::kBorder);
         scale = std::min(inside.width() / double(kPictureSize.width()), inside.height() / double(kPictureSize.height()));
+        // Room the picture leaves beside it widens the browser, up to twice its width.
+        widen = std::clamp(area.width() - PictureView::frameSizeFor(scale, kPictureSize).width(), 0, basePicture_.left());
+        area.setWidth(area.width() - widen);
     }
     const int dx = area.width() - basePicture_.width();
     const int dy = area.height() - basePicture_.height();
@@ -49,9 +90,10 @@ void TintrollaForm::layoutPicture() {
         if (widget == Picture1) continue;
         QRect g = base;
         if (base.width() == kClientWidth) {
-            g.setWidth(base.width() + dx);  // the toolbar spans the window
+            g.setWidth(base.width() + dx + widen);  // the toolbar spans the window
         } else {
-            if (base.left() > basePicture_.right()) g.translate(dx, 0);
+            if (base.right() < basePicture_.left()) g.setWidth(base.width() + widen);
+            if (base.left() > basePicture_.right()) g.translate(dx + widen, 0);
             if (base.top() > basePicture_.bottom()) g.translate(0, dy);
         }
         widget->setGeometry(g);
@@ -59,13 +101,14 @@ void TintrollaForm::layoutPicture() {
     // A picture narrower or lower than its room sits in the middle of it.
     const QSize frame = PictureView::frameSizeFor(scale, kPictureSize);
     Picture1->setScale(scale);
-    Picture1->setGeometry(QRect(basePicture_.topLeft() + QPoint((area.width() - frame.width()) / 2,
+    Picture1->setGeometry(QRect(basePicture_.topLeft() + QPoint(widen + (area.width() - frame.width()) / 2,
                                                                 (area.height() - frame.height()) / 2), frame));
     if (zoomFactor_ > 0) client->setFixedSize(kClientWidth + dx, kClientHeight + dy);
 }
 
 void TintrollaForm::ZoomMenuItem_Click(int factor) {
     factor = std::clamp(factor, 0, 3);
+    if (!zoomFits(factor)) factor = 0;
     zoomFactor_ = factor;
     if (factor > 0) {
         layoutPicture();
@@ -75,11 +118,17 @@ void TintrollaForm::ZoomMenuItem_Click(int factor) {
         setFixedSize(sizeHint());
     } else {
         // The window keeps its size and may now be resized, down to its 1x size.
-        const QSize now = size();
-        client->setMinimumSize(kClientWidth, kClientHeight);
+        QSize now = size();
+        const QSize smallest = QSize(kClientWidth, kClientHeight) - basePicture_.size() + kSmallestPicture;
+        client->setMinimumSize(zoomFits(1) ? QSize(kClientWidth, kClientHeight) : smallest);
         client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setMinimumSize(layout()->totalMinimumSize());
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Fit fits the screen's free area, frame and all.
+        if (const QScreen* screen = this->screen()) {
+            const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize();
+            now = now.boundedTo(screen->availableGeometry().size() - frame).expandedTo(minimumSize());
+        }
         resize(now);
         layoutPicture();
     }
@@ -100,6 +149,11 @@ void TintrollaForm::keepOnScreen() {
 
 void TintrollaForm::CompareMenuItem_Click() {
     Picture1->setComparing(!Picture1->comparing());
+    applyPictureCursor();
+}
+
+void TintrollaForm::ShowPhotoMenuItem_Click() {
+    Picture1->setPhotoPinned(!Picture1->photoPinned());
     applyPictureCursor();
 }
 

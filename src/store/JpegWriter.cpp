@@ -27,8 +27,9 @@ public:
             return kJpegBadProperties;
         unsigned char* jpeg = nullptr;
         unsigned long size = 0;
-        // The block goes in as it lies: bottom-up rows with their padding.
-        const int flags = (props.DIBHeight < 0 ? TJFLAG_BOTTOMUP : 0);
+        // The block goes in as it lies: bottom-up rows with their padding. The
+        // accurate DCT keeps the file nearer the view at no cost worth noting.
+        const int flags = (props.DIBHeight < 0 ? TJFLAG_BOTTOMUP : 0) | TJFLAG_ACCURATEDCT;
         if (tjCompress2(static_cast<tjhandle>(props.codec), props.DIBBytes, props.DIBWidth, static_cast<int>(stride),
                         height, TJPF_BGR, &jpeg, &size, TJSAMP_420, props.jquality, flags) != 0) {
             tjFree(jpeg);

@@ -52,11 +52,16 @@ private:
     int fd_ = -1;
 };
 
+// Takes one file away (unlinks it, or moves it to the desktop's trash):
+// 0 when it is gone, else the errno that says why not.
+using FileRemover = std::function<int(const std::string& path)>;
+
 // Deletes the work with base path B (its ".bmp" first, then ".bmo", ".msk",
 // ".csc" and ".bmf"; those missing are skipped) once no save of it runs, and the
-// kept old files of a save that was cut off with them. False with `error`
-// when its ".bmp" cannot be removed; the other files are then left alone.
-bool DeleteWorkFiles(const std::string& base, std::string& error);
+// kept old files of a save that was cut off with them, each through `remove`
+// (unlink when empty). False with `error` when its ".bmp" cannot be removed;
+// the other files are then left alone.
+bool DeleteWorkFiles(const std::string& base, std::string& error, const FileRemover& remove = {});
 
 // Whether `name` (a bare file name) is a marker's name.
 bool IsSaveSetMarker(const std::string& name);

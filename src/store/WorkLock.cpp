@@ -43,18 +43,23 @@ WorkLock::~WorkLock() {
     ::close(fd_);
 }
 
-bool DeleteWorkFiles(const std::string& base, std::string& error) {
+bool DeleteWorkFiles(const std::string& base, std::string& error, const FileRemover& remove) {
+    const FileRemover removeFile = remove ? remove : [](const std::string& path) {
+        return ::unlink(path.c_str()) == 0 ? 0 : errno;
+    };
     // A copy of the program starting meanwhile leaves the lock file be.
     const FolderLock busy(FolderOf(base), false);
     const WorkLock lock(base);
     // A save cut off here would otherwise put its old files back later.
     RecoverSaveSet(SaveSetMarker(base));
     const std::string bmp = base + ".bmp";
-    if (::unlink(bmp.c_str()) != 0) {
-        error = DescribeError("Unable to delete", bmp, errno);
+    if (const int err = removeFile(bmp); err != 0) {
+        error = DescribeError("Unable to delete", bmp, err);
         return false;
     }
-    for (const char* ext : {".bmo", ".msk", ".csc", ".bmf"}) (void)::unlink((base + ext).c_str());
+    struct stat there {};
+    for (const char* ext : {".bmo", ".msk", ".csc", ".bmf"})
+        if (::lstat((base + ext).c_str(), &there) == 0) (void)removeFile(base + ext);
     // The removals outlast a power loss.
     const int folder = ::open(FolderFor(base).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {

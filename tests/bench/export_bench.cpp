@@ -37,7 +37,8 @@ void BM_ExportJpeg(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportJpeg)->Unit(benchmark::kMillisecond);
 
-// The same pixels, already blue-green-red and top-down, compressed alike.
+// The same pixels, already blue-green-red and top-down, compressed alike;
+// with the fast DCT (0) and with the accurate one the export uses.
 void BM_BareTurboJpeg(benchmark::State& state) {
     std::vector<unsigned char> bgr(400 * 300 * 3);
     for (int y = 0; y < 300; ++y)
@@ -52,12 +53,12 @@ void BM_BareTurboJpeg(benchmark::State& state) {
     for (auto _ : state) {
         unsigned char* jpeg = nullptr;
         unsigned long size = 0;
-        tjCompress2(codec, bgr.data(), 400, 1200, 300, TJPF_BGR, &jpeg, &size, TJSAMP_420, 90, 0);
+        tjCompress2(codec, bgr.data(), 400, 1200, 300, TJPF_BGR, &jpeg, &size, TJSAMP_420, 90, static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(size);
         tjFree(jpeg);
     }
     tjDestroy(codec);
 }
-BENCHMARK(BM_BareTurboJpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareTurboJpeg)->Arg(0)->Arg(TJFLAG_ACCURATEDCT)->Unit(benchmark::kMillisecond);
 
 } // namespace

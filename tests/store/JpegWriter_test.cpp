@@ -128,4 +128,38 @@ TEST_F(JpegWriter, FileDecodesBackToThePictureAtQualityNinety) {
     EXPECT_EQ(static_cast<uint8_t>(jpeg[table + 68]), 20);
 }
 
+// A wall with grain: flat cells code alike with either DCT, so the export's
+// choice shows only on texture.
+Picture Grain() {
+    Picture p(64, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) p.setPixel(x, y, HSLcolor::JoinColor((x * 37 + y * 11) % 256, (x * y * 7) % 256, (y * 53 + x) % 256));
+    return p;
+}
+std::string Encode(const Picture& picture, int flags) {
+    std::vector<unsigned char> bgr;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const HSLcolor::RGB c = HSLcolor::SplitColor(picture.pixel(x, y));
+            bgr.insert(bgr.end(), {static_cast<unsigned char>(c.blue), static_cast<unsigned char>(c.green),
+                                   static_cast<unsigned char>(c.red)});
+        }
+    tjhandle codec = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    tjCompress2(codec, bgr.data(), picture.width(), 0, picture.height(), TJPF_BGR, &jpeg, &size, TJSAMP_420, 90, flags);
+    std::string bytes(reinterpret_cast<const char*>(jpeg), size);
+    tjFree(jpeg);
+    tjDestroy(codec);
+    return bytes;
+}
+
+// The accurate DCT keeps the file nearer the view than the fast one.
+TEST_F(JpegWriter, ExportUsesTheAccurateDct) {
+    ASSERT_TRUE(store::SaveJPGpicture(Grain(), path("grain.jpg")));
+    const std::string file = Read(path("grain.jpg"));
+    ASSERT_NE(Encode(Grain(), 0), Encode(Grain(), TJFLAG_ACCURATEDCT));
+    EXPECT_EQ(file, Encode(Grain(), TJFLAG_ACCURATEDCT));
+}
+
 } // namespace

@@ -232,6 +232,44 @@ TEST_F(SaveSet, DeleteDuringASaveWaitsAndTakesTheWholeSet) {
     EXPECT_NE(again.find("porch.bmp"), std::string::npos) << again;
 }
 
+// The remover the window hands over (the desktop's trash) takes every file
+// of the work, after a torn save is put back; a ".bmp" it cannot take stops
+// the delete with its reason and leaves the rest.
+TEST_F(SaveSet, DeleteHandsEachFileToTheRemover) {
+    const struct { const char* name; int oldFiles; bool stopped; int refuse; Folder left; std::vector<std::string> taken; } rows[] = {
+        {"whole work of five", 5, false, 0, {}, {"porch.bmp", "porch.bmo", "porch.msk", "porch.csc", "porch.bmf"}},
+        {"work of four skips the fifth", 4, false, 0, {}, {"porch.bmp", "porch.bmo", "porch.msk", "porch.csc"}},
+        {"torn save is put back first", 5, true, 0, {}, {"porch.bmp", "porch.bmo", "porch.msk", "porch.csc", "porch.bmf"}},
+        {"refused picture keeps all", 5, false, EACCES, Work("old"), {"porch.bmp"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        reset(Work("old", row.oldFiles));
+        if (row.stopped) {
+            std::string error;
+            ASSERT_FALSE(save([](int renamed) { return renamed == 2 ? store::CommitStep::Stop : store::CommitStep::Go; }, error));
+        }
+        std::vector<std::string> taken;
+        std::map<std::string, std::string> binned;
+        const auto remover = [&](const std::string& file) {
+            taken.push_back(fs::path(file).filename().string());
+            if (row.refuse) return row.refuse;
+            binned[taken.back()] = Read(file);
+            return ::unlink(file.c_str()) == 0 ? 0 : errno;
+        };
+        std::string error;
+        EXPECT_EQ(store::DeleteWorkFiles(path("porch"), error, remover), row.refuse == 0);
+        EXPECT_EQ(taken, row.taken);
+        EXPECT_EQ(files(), row.left);
+        if (row.refuse) {
+            EXPECT_NE(error.find("porch.bmp"), std::string::npos) << error;
+        } else {
+            // What went to the remover is the old work, whole.
+            EXPECT_EQ(binned, Work("old", row.oldFiles));
+        }
+    }
+}
+
 // Names that fit the file system (a 251-byte name makes a 255-byte ".bmp")
 // are saved: the temporaries, kept old files and the marker shorten their
 // decoration, and the start-up sweep still knows them as its own.

@@ -85,13 +85,22 @@ bool PictureView::photoAvailable() const {
            photoAvailable_ && photoAvailable_();
 }
 
+// Held B or the middle button turn round what Show Photo shows.
+bool PictureView::wholePhoto() const { return photoPinned_ != (held_ != 0); }
+
 int PictureView::photoColumns() const {
     if (!photoAvailable()) return 0;
-    if (held_) return picture_->width();
+    if (wholePhoto()) return picture_->width();
     return comparing_ ? std::clamp(divider_, 0, picture_->width()) : 0;
 }
 
-bool PictureView::photoShown() const { return (held_ || comparing_) && photoAvailable(); }
+bool PictureView::photoShown() const { return (wholePhoto() || comparing_) && photoAvailable(); }
+
+void PictureView::setPhotoPinned(bool on) {
+    if (on == photoPinned_) return;
+    photoPinned_ = on;
+    refresh();
+}
 
 void PictureView::setHeld(Hold reason, bool on) {
     const int before = held_;

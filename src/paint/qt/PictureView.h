@@ -66,6 +66,10 @@ public:
     void setDivider(int column);
     // Some of the photo is shown (held, or the split view): no painting.
     bool photoShown() const;
+    // Show Photo: the whole photo stays shown; holding B or the middle
+    // button shows the painted picture meanwhile.
+    void setPhotoPinned(bool on);
+    bool photoPinned() const { return photoPinned_; }
 
     // What is shown, one pixel per work pixel (photo columns included).
     const QImage& image() const { return image_; }
@@ -93,6 +97,7 @@ private:
     enum Hold { kKeyHold = 1, kMiddleHold = 2 };
     void setHeld(Hold reason, bool on);
     bool photoAvailable() const;
+    bool wholePhoto() const;
     // Columns taken from the photo, from the left.
     int photoColumns() const;
     // The drawn size in device pixels at the current scale and pixel ratio.
@@ -138,6 +143,7 @@ private:
     std::vector<uint8_t> labels_;   // the paint label of each work pixel as drawn
 
     int held_ = 0;
+    bool photoPinned_ = false;
     bool comparing_ = false;
     int divider_ = -1;   // half the width until set
     bool draggingDivider_ = false;

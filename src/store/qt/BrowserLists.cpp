@@ -204,10 +204,18 @@ QStringList FileListBox::listed() const {
     return out;
 }
 
+// Each whole name is a tooltip: the list cuts long ones.
+void FileListBox::fill(const QStringList& names) {
+    for (const QString& name : names) {
+        auto* item = new QListWidgetItem(name, this);
+        item->setToolTip(name);
+    }
+}
+
 void FileListBox::reread() {
     settle_->stop();
     clear();
-    addItems(listed());
+    fill(listed());
     setCurrentRow(-1);
 }
 
@@ -218,7 +226,7 @@ void FileListBox::follow() {
     const QString selected = selectedName();
     const int scroll = verticalScrollBar()->value();
     clear();
-    addItems(names);
+    fill(names);
     setCurrentRow(-1);
     // The chosen picture stays chosen while it is there; nothing is opened.
     if (const int row = static_cast<int>(names.indexOf(selected)); !selected.isEmpty() && row >= 0) setCurrentRow(row);

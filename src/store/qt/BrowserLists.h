@@ -85,6 +85,7 @@ private:
     QStringList listed() const;  // the matching names in the folder now
     void watch();                // the watcher holds the shown folder alone
     void follow();               // takes in what changed, keeping the selection
+    void fill(const QStringList& names);
     QString path_;
     QString pattern_;
     QFileSystemWatcher* watcher_;

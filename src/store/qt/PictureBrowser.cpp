@@ -10,6 +10,7 @@
 #include "store/qt/BrowserLists.h"
 #include "store/qt/PicsFolder.h"
 #include "store/qt/QtPaths.h"
+#include "store/qt/Trash.h"
 
 namespace {
 const QString kPattern = QStringLiteral("*.jpg;*.gif;*.bmp");
@@ -111,25 +112,27 @@ void PictureBrowser::clearSelection() {
 void PictureBrowser::DeletePicture() {
     const QString name = files_.selectedName();
     if (name.isEmpty()) return;
+    const QString folder = store::StripTrailingBackslash(files_.path());
+    const bool trash = store::TrashTakes(folder);
     const QString question = QStringLiteral("Delete this Picture?") + kCrLf + kCrLf +
                              QStringLiteral("Note: This will also delete the paint mask file and") + kCrLf +
-                             QStringLiteral("the color scheme file.");
+                             QStringLiteral("the color scheme file.") + kCrLf + kCrLf + store::WhereDeletedFilesGo(trash);
     if (platform_.ask(host_.dialogParent(), QStringLiteral("Delete - ") + name, question, platform::Buttons::YesNo) !=
         platform::Answer::Yes)
         return;
 
-    const QString folder = store::StripTrailingBackslash(files_.path());
     // Only a work in PICS (a lower-case ".bmp") takes its companions along,
     // once a save of it by another copy of the program has ended.
     const bool work = folder == store::StripTrailingBackslash(picsPath_) && name == store::StripExtension(name) + QStringLiteral(".bmp");
     QString error;
     if (work) {
         std::string reason;
-        if (!store::DeleteWorkFiles(store::LocalPath(folder + '/' + store::StripExtension(name)), reason))
+        if (!store::DeleteWorkFiles(store::LocalPath(folder + '/' + store::StripExtension(name)), reason,
+                                    trash ? store::FileRemover(store::MoveToTrash) : store::FileRemover()))
             error = QString::fromLocal8Bit(reason.c_str());
     } else {
         QFile file(folder + '/' + name);
-        if (!file.remove()) error = file.errorString();
+        if (!(trash ? file.moveToTrash() : file.remove())) error = file.errorString();
     }
     files_.reread();
     if (!error.isEmpty()) platform_.ask(host_.dialogParent(), QStringLiteral("Error - Unable to Delete Picture"), error);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QApplication>
 #include <QTest>
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "paint/qt/PictureView.h"
 #include "store/qt/BrowserLists.h"
 #include "support/FormFixture.h"
+#include "support/OffscreenScreens.h"
 
 using namespace painttest;
 
@@ -194,6 +196,36 @@ private slots:
         QTRY_COMPARE(ViewPixel(view->grab().toImage(), 240, 230), door);
     }
 
+    // View > Show Photo keeps the photo up with painting off; B held (or the
+    // middle button) shows the painted work meanwhile, as it shows the photo
+    // when Show Photo is off.
+    void showPhotoKeepsThePhotoUpAndBTurnsItRound() {
+        PaintedRoom room;
+        TintrollaForm& form = room.f.form();
+        QAction* item = form.menuItem("ShowPhotoMenuItem");
+        const QImage photo = ToQImage(room.f.ws().Picture2), painted = ToQImage(room.f.ws().Picture1);
+        form.updateMenus();
+        QVERIFY(item->isCheckable() && item->isEnabled() && !item->isChecked());
+        item->trigger();
+        form.updateMenus();
+        QVERIFY(item->isChecked());
+        QCOMPARE(room.view->image(), photo);
+        QVERIFY(!room.paintingChanges());
+        QTest::keyPress(&form, Qt::Key_B);
+        QCOMPARE(room.view->image(), painted);
+        QTest::keyRelease(&form, Qt::Key_B);
+        QCOMPARE(room.view->image(), photo);
+        QTest::mousePress(room.view, Qt::MiddleButton, {}, At(room.view, 300, 50));
+        QCOMPARE(room.view->image(), painted);
+        QTest::mouseRelease(room.view, Qt::MiddleButton, {}, At(room.view, 300, 50));
+        QCOMPARE(room.view->image(), photo);
+        item->trigger();
+        form.updateMenus();
+        QVERIFY(!item->isChecked());
+        QCOMPARE(room.view->image(), painted);
+        QVERIFY(room.paintingChanges());
+    }
+
     void drops_data() {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<bool>("taken");
@@ -236,5 +268,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(ViewTest)
+// A screen that holds the window at every zoom.
+OFFSCREEN_SCREENS_MAIN(ViewTest, {QRect(0, 0, 1920, 1080)})
 #include "view_test.moc"

@@ -56,6 +56,37 @@ private slots:
         QVERIFY(f.form().browser().files().selectedName().isEmpty() && f.ws().PictureLoaded && f.ws().Stroke(10, 10) == 1);
     }
 
+    // The list cuts long names: each whole name is its tooltip, in a list
+    // read afresh and in one that followed the folder.
+    void wholeNamesAreTooltips() {
+        FormFixture f;
+        const QString pics = f.picsFolder();
+        const QString longName = "Sample House - Painted with the Autumn Scheme.bmp";
+        QVERIFY(PutPicture(pics + "/" + longName, qRgb(200, 40, 30)));
+        f.form().browser().rereadFileList();
+        QVERIFY(PutPicture(pics + "/porch.jpg", qRgb(30, 60, 190)));
+        QTRY_COMPARE(f.form().browser().files().entries(), QStringList({"porch.jpg", longName}));
+        const FileListBox& files = f.form().browser().files();
+        for (int i = 0; i < files.count(); ++i) QCOMPARE(files.item(i)->toolTip(), files.item(i)->text());
+    }
+
+    // A window the user may resize (Zoom to Fit) gives the browser the room
+    // the picture leaves beside it, up to twice its width; fixed zooms keep it.
+    void browserWidensWithAResizableWindow() {
+        FormFixture f;
+        QWidget* list = f.form().findChild<QWidget*>("File1");
+        QWidget* view = f.form().findChild<QWidget*>("Picture1");
+        f.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form()));
+        const int base = list->width(), pictureLeft = view->x();
+        f.form().ZoomMenuItem_Click(0);
+        f.form().resize(f.form().size() + QSize(300, 0));  // wider, not taller: the picture stays 1x
+        QTRY_COMPARE(list->width(), base + pictureLeft);
+        QVERIFY(list->geometry().right() < view->geometry().left());
+        f.form().ZoomMenuItem_Click(1);
+        QCOMPARE(list->width(), base);
+    }
+
     void namesDifferingInCaseOpenTheirOwnFile() {
         FormFixture f;
         for (const char* name : {"House.bmp", "house.BMP"}) {

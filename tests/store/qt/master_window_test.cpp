@@ -17,6 +17,7 @@
 #include "store/MasterFile.h"
 #include "store/qt/BrowserLists.h"
 #include "support/FormFixture.h"
+#include "support/OffscreenScreens.h"
 
 using Bar = platform::BrightnessScript::Bar;
 
@@ -282,5 +283,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(MasterWindowTest)
+// A screen that holds the window zoomed.
+OFFSCREEN_SCREENS_MAIN(MasterWindowTest, {QRect(0, 0, 1920, 1080)})
 #include "master_window_test.moc"

@@ -153,6 +153,7 @@ private slots:
         // A work's files go with its picture; a name differing in case is another picture.
         for (const auto& [selected, companion, companionGoes] : {std::tuple{"house.bmp", "house.bmo", true}, {"HOUSE.BMP", "HOUSE.bmo", false}}) {
             FormFixture f;
+            const EnvAt data("XDG_DATA_HOME", f.programFolder() + "/data");
             for (const char* name : {companion, selected, "other.bmp"}) QVERIFY(PutFile(f.picsFolder() + "/" + name, "x"));
             f.form().browser().rereadFileList();
             QVERIFY(f.form().browser().files().selectName(selected));
@@ -160,6 +161,38 @@ private slots:
             QCOMPARE(f.platform().messages[0].title, QString("Delete - ") + selected);
             QCOMPARE(FilesIn(f.picsFolder()), (companionGoes ? QStringList() : QStringList{companion}) + QStringList({"other.bmp"}));
         }
+    }
+    void deleteGoesToTheTrashWhereThereIsOne_data() {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("trash");
+        QTest::newRow("data home beside the pictures") << "data" << true;
+        // Qt would move the files into the current folder if told to trash them here.
+        QTest::newRow("data home missing") << "missing" << false;
+        QTest::newRow("data home on a read-only file system") << "/proc/tintrolla" << false;
+    }
+    void deleteGoesToTheTrashWhereThereIsOne() {
+        QFETCH(QString, data);
+        QFETCH(bool, trash);
+        FormFixture f;
+        if (!data.startsWith('/')) data = f.programFolder() + '/' + data;
+        if (trash) QVERIFY(QDir().mkpath(data));
+        const EnvAt home("XDG_DATA_HOME", data);
+        const QStringList work = {"porch.bmf", "porch.bmo", "porch.bmp", "porch.csc", "porch.msk"};
+        for (const QString& name : work) QVERIFY(PutFile(f.picsFolder() + "/" + name, name.toUtf8()));
+        QVERIFY(PutFile(f.picsFolder() + "/other.bmp", "x"));
+        f.form().browser().rereadFileList();
+        QVERIFY(f.form().browser().files().selectName("porch.bmp"));
+        f.form().browser().DeletePicture();
+        QCOMPARE(f.platform().messages.size(), 1);
+        // The question keeps its words and says where the files go.
+        QCOMPARE(f.platform().messages[0].text, QString("Delete this Picture?\r\n\r\nNote: This will also delete the paint mask file and\r\n"
+                                                         "the color scheme file.\r\n\r\n") +
+                                                    (trash ? "The files go to the Trash." : "The files are deleted for good."));
+        QCOMPARE(FilesIn(f.picsFolder()), QStringList{"other.bmp"});
+        // From the trash the file manager can put each back, whole.
+        const QString bin = data + "/Trash/files/";
+        QCOMPARE(FilesIn(bin), trash ? work : QStringList());
+        for (const QString& name : FilesIn(bin)) QCOMPARE(ReadFile(bin + name), name.toUtf8());
     }
 };
 
