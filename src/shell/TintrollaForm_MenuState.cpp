@@ -53,6 +53,7 @@ void TintrollaForm::updateMenus() {
     // The split view can always be switched off, but only a picture can be compared.
     enable("CompareMenuItem", ws.PictureLoaded || Picture1->comparing());
     check("CompareMenuItem", Picture1->comparing());
+    enable("CompareSchemesMenuItem", ws.PictureLoaded);
 }
 
 void TintrollaForm::RefreshMenuItem_Click() {
