@@ -14,6 +14,7 @@
 
 #include "paint/Tools.h"
 #include "paint/qt/PictureView.h"
+#include "scheme/qt/CardImport.h"
 #include "shell/WrappingCheckBox.h"
 #include "store/qt/BrowserLists.h"
 #include "store/qt/PicsFolder.h"
@@ -63,7 +64,13 @@ void TintrollaForm::buildLayout(const QString& programFolder) {
     Picture1->setWorkspace(ws_.get());
     // The work picture's mouse goes to the engine as it is: the engine keeps
     // itself from painting while a picture loads.
-    connect(Picture1, &PictureView::mousePressed, this, [this](int button, float x, float y, bool shift) { engine_->MouseDown(button, x, y, shift); });
+    connect(Picture1, &PictureView::mousePressed, this, [this](int button, float x, float y, bool shift) {
+        const bool pickup = ws_->PickupLabelVisible && button == kLeftButton;
+        const int index = ws_->PickupIndex;
+        engine_->MouseDown(button, x, y, shift);
+        // A pickup that took a colour moved on to another box or ended.
+        if (pickup && (!ws_->PickupLabelVisible || ws_->PickupIndex != index)) chooser_->colourPickedFromPhoto(index);
+    });
     connect(Picture1, &PictureView::mouseMoved, this, [this](int buttons, float x, float y) { engine_->MouseMove(buttons, x, y); });
     connect(Picture1, &PictureView::mouseReleased, this, [this](int button, float x, float y) { engine_->MouseUp(button, x, y); });
 
@@ -124,6 +131,7 @@ void TintrollaForm::buildControllers(const QString& programFolder) {
                                          store::InstalledSamplesFolder(programFolder)};
     browser_ = std::make_unique<PictureBrowser>(*drives, *folders, *files, places, platform_, *this);
     boxes_ = std::make_unique<ColorBoxPanel>(*ColorSchemeFrame, *ws_, *engine_, platform_, gate_, *this);
+    chooser_ = std::make_unique<PaintChooser>(*ws_, *engine_, *this, platform_, gate_, *boxes_, *this, cards::UserCardsFolder());
     saver_ = std::make_unique<WorkSaver>(*ws_, platform_, *browser_, *boxes_, *this);
     loader_ = std::make_unique<PictureLoader>(*ws_, *engine_, platform_, *browser_, *boxes_, *saver_, *this);
     exporter_ = std::make_unique<Exporter>(*ws_, *engine_, platform_, *browser_, *this);

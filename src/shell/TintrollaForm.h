@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "print/qt/Printout.h"
 #include "scheme/qt/ColorBoxPanel.h"
+#include "scheme/qt/PaintChooser.h"
 #include "shell/CommandGate.h"
 #include "shell/TitleScreen.h"
 #include "store/qt/Exporter.h"
@@ -36,6 +37,7 @@ class PictureView;
 //   store/qt/WorkSaver        saving a work, the not-saved question
 //   store/qt/Exporter         JPEG, bitmap and clipboard exports
 //   scheme/qt/ColorBoxPanel   the colour boxes and scheme files
+//   scheme/qt/PaintChooser    colour cards, schemes side by side
 //   print/qt/Printout         the paint-choice sheet
 //   shell/TitleScreen         the colour-cycling title screen
 // Its own files: shell/TintrollaForm*.cpp (layout, start-up and poll,
@@ -47,6 +49,7 @@ class TintrollaForm : public QMainWindow,
                       public WorkSaver::Host,
                       public Exporter::Host,
                       public ColorBoxPanel::Host,
+                      public PaintChooser::Host,
                       public Printout::Host {
     Q_OBJECT
 public:
@@ -71,6 +74,7 @@ public:
     WorkSaver& saver() { return *saver_; }
     Exporter& exporter() { return *exporter_; }
     ColorBoxPanel& colorBoxes() { return *boxes_; }
+    PaintChooser& paintChooser() { return *chooser_; }
     Printout& printout() { return *printout_; }
     PictureView& pictureView() { return *Picture1; }
     // Menu items and sub-menus by control name (e.g. "SaveMenuItem",
@@ -192,6 +196,7 @@ private:
 
     std::unique_ptr<PictureBrowser> browser_;
     std::unique_ptr<ColorBoxPanel> boxes_;
+    std::unique_ptr<PaintChooser> chooser_;
     std::unique_ptr<WorkSaver> saver_;
     std::unique_ptr<PictureLoader> loader_;
     std::unique_ptr<Exporter> exporter_;

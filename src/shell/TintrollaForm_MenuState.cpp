@@ -61,6 +61,7 @@ void TintrollaForm::updateMenus() {
     check("CompareMenuItem", Picture1->comparing());
     enable("ShowPhotoMenuItem", ws.PictureLoaded || Picture1->photoPinned());
     check("ShowPhotoMenuItem", Picture1->photoPinned());
+    enable("CompareSchemesMenuItem", ws.PictureLoaded);
 }
 
 void TintrollaForm::RefreshMenuItem_Click() {

@@ -127,6 +127,10 @@ struct TintrollaForm::MenuMaker {
         item(colours, "LoadSchemeMenuItem", QStringLiteral("&Load Scheme"), key(Qt::CTRL | Qt::Key_F9), Effect::Changes, [&w = w] { w.boxes_->LoadSchemeMenuItem_Click(); });
         item(colours, "SaveSchemeMenuItem", QStringLiteral("&Save Scheme"), key(Qt::SHIFT | Qt::Key_F9), Effect::Changes, [&w = w] { w.boxes_->SaveSchemeMenuItem_Click(); });
         colours->addSeparator();
+        // Cards are the user's own data, not the work: these only look.
+        item(colours, "ColourCardsMenuItem", QStringLiteral("Colour Car&ds"), key(Qt::CTRL | Qt::Key_K), Effect::Looks, [&w = w] { w.chooser_->ColourCardsMenuItem_Click(); });
+        item(colours, "ImportCardMenuItem", QStringLiteral("&Import Colour Card\u2026"), none, Effect::Looks, [&w = w] { w.chooser_->ImportCardMenuItem_Click(); });
+        colours->addSeparator();
         item(colours, "LoadWithPictureMenuItem", QStringLiteral("L&oad Color Scheme with Picture"), key(Qt::CTRL | Qt::Key_F6),
              Effect::Changes, option("LoadWithPictureMenuItem", &TintrollaForm::LoadwithPictureCheckbox, nullptr), true);
     }
@@ -159,6 +163,8 @@ struct TintrollaForm::MenuMaker {
         view->addSeparator();
         item(view, "CompareMenuItem", QStringLiteral("&Compare"), none, Effect::Looks, &TintrollaForm::CompareMenuItem_Click, true);
         item(view, "ShowPhotoMenuItem", QStringLiteral("Show &Photo"), none, Effect::Looks, &TintrollaForm::ShowPhotoMenuItem_Click, true);
+        // Opening only looks; the scheme chosen there is loaded as a command that changes the work.
+        item(view, "CompareSchemesMenuItem", QStringLiteral("Compare &Schemes\u2026"), none, Effect::Looks, [&w = w] { w.chooser_->CompareSchemesMenuItem_Click(); });
     }
     void helpMenu() {
         TintrollaForm& w = this->w;   // what the items call

@@ -87,6 +87,8 @@ void ColorBoxPanel::sync() {
         const ColorBox& state = ws.Boxes[static_cast<size_t>(i)];
         box->setText(Caption(state));
         box->setLook(state.color, ForeColorFor(state.color), i == ws.CurrentColor);
+        // A card colour's paint travels with the box; other boxes show the frame's hint.
+        box->setToolTip(ColorBoxToolTip(state));
     }
 
     const int p = ws.PickupIndex;

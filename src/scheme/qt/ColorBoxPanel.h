@@ -54,6 +54,10 @@ public:
     void setSchemeFileName(const QString& path) { schemeFileName_ = path; }
     void LoadSchemeMenuItem_Click();
     void SaveSchemeMenuItem_Click();
+    // Load Colour Scheme's work once a file is chosen: the scheme of `path`
+    // into the boxes (see ReadColorScheme, its message on failure), then the
+    // picture painted with it. False when nothing was loaded.
+    bool LoadSchemeFile(const QString& path);
     // Reads the scheme file that belongs to `path` (its last extension becomes
     // ".csc") into the twelve boxes and shows them. The whole file is read and
     // checked first: a missing, short or damaged file changes no box. Then

@@ -66,9 +66,15 @@ void ColorBoxPanel::LoadSchemeMenuItem_Click() {
                             QStringLiteral("Colour Schemes (*.CSC)| *.CSC|All files (*.*)|*.*"),
                             host_.browsedFolder(), schemeFileName_));
     if (choice.cancelled || choice.fileName.isEmpty()) return;
-    if (!ReadColorScheme(choice.fileName)) return;
+    LoadSchemeFile(choice.fileName);
+}
+
+bool ColorBoxPanel::LoadSchemeFile(const QString& path) {
+    commitRename();
+    if (!ReadColorScheme(path)) return false;
     frame_.update();
     engine_.RefreshAll();
+    return true;
 }
 
 void ColorBoxPanel::SaveSchemeMenuItem_Click() {
