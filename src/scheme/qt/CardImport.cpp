@@ -30,7 +30,7 @@ QString UserCardsFolder() {
 std::optional<std::string> ImportCard(platform::Platform& platform, QWidget* parent, const QString& folder) {
     platform::FileRequest request;
     request.title = QString::fromUtf8(kImportCardTitle);
-    request.filter = QStringLiteral("Colour cards (*.gpl, *.ase)|*.gpl;*.ase|All files (*.*)|*.*");
+    request.filter = QStringLiteral("Colour cards (*.gpl *.ase)|*.gpl;*.ase|All files (*.*)|*.*");
     request.initialFolder = QDir::homePath();
     const platform::FileChoice choice = platform.openFile(parent, request);
     if (choice.cancelled || choice.fileName.isEmpty()) return std::nullopt;

@@ -57,7 +57,7 @@ private slots:
         p.openChoices = {{false, file}};
         QCOMPARE(cards::ImportCard(p, nullptr, folder), std::optional<std::string>("Harbour Paints"));
         QCOMPARE(p.openRequests.value(0).title, QStringLiteral("Import Colour Card"));
-        QVERIFY(p.openRequests.value(0).filter.startsWith("Colour cards (*.gpl, *.ase)|*.gpl;*.ase|"));
+        QVERIFY(p.openRequests.value(0).filter.startsWith("Colour cards (*.gpl *.ase)|*.gpl;*.ase|"));
         QCOMPARE(p.messages.size(), 0);
         QCOMPARE(FilesIn(folder), QStringList{"Harbour Paints.gpl"});
         QCOMPARE(Names(folder.toStdString()),
