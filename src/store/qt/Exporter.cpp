@@ -21,21 +21,28 @@ const QString kCrLf = QStringLiteral("\r\n");
 Exporter::Exporter(Workspace& ws, PaintEngine& engine, platform::Platform& platform, PictureBrowser& browser, Host& host)
     : ws_(ws), engine_(engine), platform_(platform), browser_(browser), host_(host) {}
 
-void Exporter::ExportToFileMenuItem_Click() {
-    if (!ws_.PictureLoaded || ws_.LoadingPicture) return;
-
+platform::FileChoice Exporter::askExportFile(const QString& title, const QString& filter) {
     platform::FileRequest request;
     request.defaultExtension = QStringLiteral("*");
     request.initialFolder = browser_.folderShown();
     request.fileName = store::StripTrailingBackslash(browser_.exportFolder()) + '/' +
                        store::StripExtension(store::FileNameOf(host_.currentPicturePath())) + QStringLiteral(".jpg");
-    request.filter = QStringLiteral("JPEG Picture Format (*.jpg)|*.jpg|Bitmap Picture Format (*.bmp)|*.bmp");
-    request.title = QStringLiteral("Export Painted Picture to");
+    request.filter = filter;
+    request.title = title;
     request.flags = 4;  // no read-only box; an existing file is replaced without asking
-    const platform::FileChoice choice = platform_.saveFile(host_.dialogParent(), request);
-    if (choice.cancelled || choice.fileName.isEmpty()) return;
+    platform::FileChoice choice = platform_.saveFile(host_.dialogParent(), request);
+    if (choice.fileName.isEmpty()) choice.cancelled = true;
+    if (!choice.cancelled) browser_.setExportFolder(store::FolderOf(choice.fileName));
+    return choice;
+}
 
-    browser_.setExportFolder(store::FolderOf(choice.fileName));
+void Exporter::ExportToFileMenuItem_Click() {
+    if (!ws_.PictureLoaded || ws_.LoadingPicture) return;
+
+    const platform::FileChoice choice =
+        askExportFile(QStringLiteral("Export Painted Picture to"),
+                      QStringLiteral("JPEG Picture Format (*.jpg)|*.jpg|Bitmap Picture Format (*.bmp)|*.bmp"));
+    if (choice.cancelled) return;
     // The export shows the edges blended whatever the option says.
     const bool plainView = !ws_.BlendEdges;
     if (plainView) engine_.RenderEdges(2);

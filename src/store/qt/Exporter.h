@@ -32,6 +32,9 @@ public:
     static constexpr int kFullJpegQuality = 90;
 
 private:
+    // The export's save dialog, opened on the picture's name with a ".jpg" in
+    // the last export folder, which a chosen file then becomes.
+    platform::FileChoice askExportFile(const QString& title, const QString& filter);
     void writeJpeg(const QString& stem);
     void writeBitmap(const QString& stem);
 

@@ -61,18 +61,10 @@ store::Bytes PngOf(const Picture& photo, Workspace& ws) {
 void Exporter::ExportFullResolutionMenuItem_Click() {
     if (!ws_.PictureLoaded || ws_.LoadingPicture) return;
 
-    platform::FileRequest request;
-    request.defaultExtension = QStringLiteral("*");
-    request.initialFolder = browser_.folderShown();
-    request.fileName = store::StripTrailingBackslash(browser_.exportFolder()) + '/' +
-                       store::StripExtension(store::FileNameOf(host_.currentPicturePath())) + QStringLiteral(".jpg");
-    request.filter = QStringLiteral("JPEG Picture Format (*.jpg)|*.jpg|PNG Picture Format (*.png)|*.png");
-    request.title = QStringLiteral("Export Painted Picture at Full Resolution to");
-    request.flags = 4;  // no read-only box; an existing file is replaced without asking
-    const platform::FileChoice choice = platform_.saveFile(host_.dialogParent(), request);
-    if (choice.cancelled || choice.fileName.isEmpty()) return;
-
-    browser_.setExportFolder(store::FolderOf(choice.fileName));
+    const platform::FileChoice choice =
+        askExportFile(QStringLiteral("Export Painted Picture at Full Resolution to"),
+                      QStringLiteral("JPEG Picture Format (*.jpg)|*.jpg|PNG Picture Format (*.png)|*.png"));
+    if (choice.cancelled) return;
     const bool jpeg = choice.filterIndex == 1;
     // The name's extension always follows the chosen format.
     const QString path = store::StripExtension(choice.fileName) + (jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
