@@ -9,18 +9,12 @@
 #include "paint/qt/PictureView.h"
 #include "shell/Artwork.h"
 #include "support/FormFixture.h"
+#include "support/ViewPoint.h"
 
 using namespace painttest;
 
 namespace {
 const QSize kWork(Workspace::kWidth, Workspace::kHeight);
-
-// The screen pixel in the middle of the block that shows work pixel (x, y).
-QPoint At(const PictureView* view, int x, int y) {
-    const QSize shown = PictureView::displaySize(view->scale(), kWork);
-    return QPoint(PictureView::kBorder + int(std::floor((x + 0.5) * shown.width() / kWork.width())),
-                  PictureView::kBorder + int(std::floor((y + 0.5) * shown.height() / kWork.height())));
-}
 
 // A sunlit wall ('Y') with a blue door, split in two by a brick pier from top
 // to bottom at x = 250..269; box 1 has a colour, no reference yet. Shown.

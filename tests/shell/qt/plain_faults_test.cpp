@@ -12,6 +12,7 @@
 #include "paint/qt/PictureView.h"
 #include "store/qt/BrowserLists.h"
 #include "support/FormFixture.h"
+#include "support/ViewPoint.h"
 
 namespace {
 const QRgb kWall = qRgb(230, 200, 60);
@@ -24,14 +25,6 @@ QImage House() {
     for (int y = 100; y < 220; ++y)
         for (int x = 100; x < 180; ++x) image.setPixel(x, y, kDoor);
     return image;
-}
-
-// The screen pixel in the middle of the block that shows work pixel (x, y).
-QPoint At(const PictureView* view, int x, int y) {
-    const QSize work(Workspace::kWidth, Workspace::kHeight);
-    const QSize shown = PictureView::displaySize(view->scale(), work);
-    return QPoint(PictureView::kBorder + int(std::floor((x + 0.5) * shown.width() / work.width())),
-                  PictureView::kBorder + int(std::floor((y + 0.5) * shown.height() / work.height())));
 }
 
 // Chooses a menu item as the user does: the menu opens (and sets what is

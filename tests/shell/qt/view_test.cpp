@@ -11,19 +11,13 @@
 #include "paint/qt/PictureView.h"
 #include "store/qt/BrowserLists.h"
 #include "support/FormFixture.h"
+#include "support/ViewPoint.h"
 #include "support/OffscreenScreens.h"
 
 using namespace painttest;
 
 namespace {
 const QSize kWork(Workspace::kWidth, Workspace::kHeight);
-
-// The screen pixel in the middle of the block that shows work pixel (x, y).
-QPoint At(const PictureView* view, int x, int y) {
-    const QSize shown = PictureView::displaySize(view->scale(), kWork);
-    return QPoint(PictureView::kBorder + int(std::floor((x + 0.5) * shown.width() / kWork.width())),
-                  PictureView::kBorder + int(std::floor((y + 0.5) * shown.height() / kWork.height())));
-}
 
 // A sunlit wall with a blue door and a brick pier, shown; box 1 has a colour, no reference yet.
 void LoadRoom(FormFixture& f) {
