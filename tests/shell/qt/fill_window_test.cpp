@@ -14,7 +14,6 @@
 using namespace painttest;
 
 namespace {
-const QSize kWork(Workspace::kWidth, Workspace::kHeight);
 
 // A sunlit wall ('Y') with a blue door, split in two by a brick pier from top
 // to bottom at x = 250..269; box 1 has a colour, no reference yet. Shown.

@@ -17,7 +17,6 @@
 using namespace painttest;
 
 namespace {
-const QSize kWork(Workspace::kWidth, Workspace::kHeight);
 
 // A sunlit wall with a blue door and a brick pier, shown; box 1 has a colour, no reference yet.
 void LoadRoom(FormFixture& f) {
