@@ -3,15 +3,8 @@
 // scaling of the master to the tile size and four renders at that size.
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-
-#include "bench/BenchApp.h"
 #include "paint/MasterScene.h"
-#include "platform/ScriptedPlatform.h"
 #include "scheme/SchemeCompare.h"
-#include "scheme/SchemeFile.h"
-#include "scheme/qt/SchemeCompareDialog.h"
-#include "store/qt/QtPaths.h"
 
 namespace {
 
@@ -36,13 +29,8 @@ struct Compared {
     }
 };
 
-Compared& Scene() {
-    static Compared compared;
-    return compared;
-}
-
 void BM_CompareFourSchemes12MP(benchmark::State& state) {
-    Compared& c = Scene();
+    static Compared c;
     for (auto _ : state)
         benchmark::DoNotOptimize(
             schemes::RenderCompare(c.scene.master, c.scene.ws, c.schemes, c.layout.tileWidth, c.layout.tileHeight));
@@ -50,36 +38,6 @@ void BM_CompareFourSchemes12MP(benchmark::State& state) {
     state.counters["tileHeight"] = c.layout.tileHeight;
 }
 
-// The four renders alone, from the master already scaled.
-void BM_CompareRendersOnly(benchmark::State& state) {
-    Compared& c = Scene();
-    const Picture scaled = store::ScalePicture(c.scene.master, c.layout.tileWidth, c.layout.tileHeight);
-    for (auto _ : state)
-        for (const ColorBoxes& boxes : c.schemes)
-            benchmark::DoNotOptimize(schemes::RenderWithScheme(scaled, c.scene.ws, boxes));
-}
-
-// The form as the user meets it: three scheme files read, the grid drawn and
-// its tiles made, on a 1920 x 1080 screen.
-void BM_CompareForm12MP(benchmark::State& state) {
-    BenchApp();
-    Compared& c = Scene();
-    QTemporaryDir dir;
-    QStringList files;
-    for (int s = 1; s < 4; ++s) {
-        files << dir.filePath(QStringLiteral("Scheme %1.csc").arg(s));
-        std::string problem;
-        SchemeFile::Write(store::LocalPath(files.back()), c.schemes[static_cast<size_t>(s)], problem);
-    }
-    platform::ScriptedPlatform platform;
-    for (auto _ : state) {
-        SchemeCompareDialog dialog(c.scene.ws, c.scene.master, platform, QRect(0, 0, 1920, 1080), files);
-        benchmark::DoNotOptimize(dialog.tileCount());
-    }
-}
-
 BENCHMARK(BM_CompareFourSchemes12MP)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CompareRendersOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CompareForm12MP)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -16,16 +16,15 @@ using Bytes = std::vector<uint8_t>;
 // names in UTF-16 with their closing 0.
 class Ase {
 public:
-    Ase& groupStart(const std::u16string& name) { return block(0xC001, Name(name)); }
-    Ase& groupEnd() { return block(0xC002, {}); }
+    Ase& groupStart(const std::u16string& name) { return raw(0xC001, Name(name)); }
+    Ase& groupEnd() { return raw(0xC002, {}); }
     Ase& color(const std::u16string& name, const char* model, std::initializer_list<float> values, uint16_t type = 2) {
         Bytes b = Name(name);
         b.insert(b.end(), model, model + 4);
         for (float v : values) Put(b, std::bit_cast<uint32_t>(v), 4);
         Put(b, type, 2);
-        return block(0x0001, b);
+        return raw(0x0001, b);
     }
-    Ase& raw(uint16_t type, const Bytes& body) { return block(type, body); }
     Bytes bytes(uint32_t count = 0) const {
         Bytes out = {'A', 'S', 'E', 'F', 0, 1, 0, 0};
         Put(out, count ? count : blocks_, 4);
@@ -43,15 +42,15 @@ public:
         Put(b, 0, 2);
         return b;
     }
-
-private:
-    Ase& block(uint16_t type, const Bytes& body) {
+    Ase& raw(uint16_t type, const Bytes& body) {
         Put(body_, type, 2);
         Put(body_, static_cast<uint32_t>(body.size()), 4);
         body_.insert(body_.end(), body.begin(), body.end());
         ++blocks_;
         return *this;
     }
+
+private:
     Bytes body_;
     uint32_t blocks_ = 0;
 };

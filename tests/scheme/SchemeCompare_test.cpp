@@ -29,17 +29,15 @@ struct SchemeCase {
     void (*make)(ColorBoxes&);
 };
 
+// A green door and a yellow trim, each with a reference.
+void DoorAndTrim(ColorBoxes& b) {
+    b[1] = {"Door", HSLcolor::JoinColor(20, 150, 60), HSLcolor::JoinColor(120, 110, 90)};
+    b[2] = {"Trim", HSLcolor::JoinColor(240, 220, 120), HSLcolor::JoinColor(200, 190, 150)};
+}
+
 const SchemeCase kSchemes[] = {
-    {"new colours and references", true,
-     [](ColorBoxes& b) {
-         b[1] = {"Door", HSLcolor::JoinColor(20, 150, 60), HSLcolor::JoinColor(120, 110, 90)};
-         b[2] = {"Trim", HSLcolor::JoinColor(240, 220, 120), HSLcolor::JoinColor(200, 190, 150)};
-     }},
-    {"a painted box without a reference shows the photo", true,
-     [](ColorBoxes& b) {
-         b[1] = {"Door", HSLcolor::JoinColor(20, 150, 60), HSLcolor::JoinColor(120, 110, 90)};
-         b[2] = {"Trim", HSLcolor::JoinColor(240, 220, 120), 0};
-     }},
+    {"new colours and references", true, DoorAndTrim},
+    {"a painted box without a reference shows the photo", true, [](ColorBoxes& b) { DoorAndTrim(b), b[2].reference = 0; }},
     {"a reference without a colour", true,
      [](ColorBoxes& b) {
          b[1] = {"", kButtonFace, HSLcolor::JoinColor(90, 80, 70)};
@@ -48,15 +46,11 @@ const SchemeCase kSchemes[] = {
     {"an empty scheme", true, [](ColorBoxes&) {}},
     {"card paints and unpainted boxes", true,
      [](ColorBoxes& b) {
-         b[1] = {"Door", HSLcolor::JoinColor(20, 150, 60), HSLcolor::JoinColor(120, 110, 90), {"Fern", "G-12", "Maker"}};
-         b[2] = {"Trim", HSLcolor::JoinColor(240, 220, 120), HSLcolor::JoinColor(200, 190, 150)};
+         DoorAndTrim(b);
+         b[1].paint = {"Fern", "G-12", "Maker"};
          b[7] = {"Shed", HSLcolor::JoinColor(10, 10, 200), HSLcolor::JoinColor(100, 100, 100)};
      }},
-    {"borders unblended", false,
-     [](ColorBoxes& b) {
-         b[1] = {"Door", HSLcolor::JoinColor(20, 150, 60), HSLcolor::JoinColor(120, 110, 90)};
-         b[2] = {"Trim", HSLcolor::JoinColor(240, 220, 120), HSLcolor::JoinColor(200, 190, 150)};
-     }},
+    {"borders unblended", false, DoorAndTrim},
 };
 
 void PrintTo(const SchemeCase& c, std::ostream* os) { *os << c.name; }
@@ -86,10 +80,7 @@ TEST_P(WithScheme, DrawsWhatLoadingTheSchemeShowsAndChangesNothing) {
     ASSERT_TRUE(LoadScheme(scene.ws, bytes, problem)) << problem;
     scene.engine.RefreshAll();
     const Picture loaded = scene.Render();
-    int wrong = 0;
-    for (int y = 0; y < tile.height(); ++y)
-        for (int x = 0; x < tile.width(); ++x) wrong += tile.pixel(x, y) != loaded.pixel(x, y);
-    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(tile == loaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, WithScheme, ::testing::ValuesIn(kSchemes), [](const auto& info) {

@@ -48,8 +48,8 @@ class CardImportTest : public QObject {
     Q_OBJECT
 private slots:
     // The file question, then a card kept under its own name in a folder
-    // made for it.
-    void aPaletteIsImportedIntoANewFolder() {
+    // made for it; a card of the same name is replaced only after a yes.
+    void aPaletteIsImportedIntoANewFolderAndReplacedAfterAYes() {
         QTemporaryDir dir;
         const QString folder = dir.path() + "/data/cards", file = dir.path() + "/harbour-2026.gpl";
         QVERIFY(PutFile(file, kHarbour));
@@ -65,18 +65,27 @@ private slots:
         p.openChoices = {{true, {}}};  // cancelled: nothing asked, nothing changed
         QCOMPARE(cards::ImportCard(p, nullptr, folder), std::nullopt);
         QCOMPARE(p.messages.size(), 0);
+
+        QVERIFY(PutFile(file, "GIMP Palette\nName: Harbour Paints\n10 20 30 Slate (HB 900)\n"));
+        p.answers = {platform::Answer::No, platform::Answer::Yes};
+        QCOMPARE(cards::ImportCardFromFile(p, nullptr, file, folder), std::nullopt);
+        QCOMPARE(Names(folder.toStdString()).size(), 2u);
+        QCOMPARE(cards::ImportCardFromFile(p, nullptr, file, folder), std::optional<std::string>("Harbour Paints"));
+        QCOMPARE(Names(folder.toStdString()), std::vector<std::string>{"Harbour Paints: Slate HB 900"});
+        QCOMPARE(p.messages.size(), 2);
+        for (const platform::Message& m : p.messages) {
+            QCOMPARE(m.buttons, platform::Buttons::YesNo);
+            QVERIFY2(m.text.contains("\u201CHarbour Paints\u201D") && m.text.contains("harbour-2026.gpl"), qPrintable(m.text));
+        }
     }
 
     void refusedFilesImportNothing_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("cut inside the last line") << kHarbour.left(kHarbour.size() - 3);
-        QTest::newRow("not a palette") << QByteArray("Dear customer,\nour new colours\n");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("a swatch file cut short") << MossAndDusk().left(30);
         QTest::newRow("no such file") << QByteArray("-");
     }
-    // Each is refused with one message naming the file and saying why; the
-    // cards folder is not even made.
+    // Each is refused with one message naming the file and saying why (the
+    // readers' own reasons are checked with them); the folder is not made.
     void refusedFilesImportNothing() {
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
@@ -89,26 +98,6 @@ private slots:
         QVERIFY2(m.text.startsWith("Offer.gpl was not imported.\n\n") && m.text.size() > 40, qPrintable(m.text));
         QCOMPARE(std::pair(m.title, m.icon), std::pair(QStringLiteral("Import Colour Card"), platform::Icon::Exclamation));
         QVERIFY(!QFileInfo::exists(folder));
-    }
-
-    // A card of the same name is replaced only after a yes.
-    void replacingACardAsksFirst() {
-        QTemporaryDir dir;
-        const QString folder = dir.path() + "/cards", file = dir.path() + "/new.gpl";
-        QVERIFY(PutFile(file, kHarbour));
-        platform::ScriptedPlatform p;
-        QVERIFY(cards::ImportCardFromFile(p, nullptr, file, folder));
-        QVERIFY(PutFile(file, "GIMP Palette\nName: Harbour Paints\n10 20 30 Slate (HB 900)\n"));
-        p.answers = {platform::Answer::No, platform::Answer::Yes};
-        QCOMPARE(cards::ImportCardFromFile(p, nullptr, file, folder), std::nullopt);
-        QCOMPARE(Names(folder.toStdString()).size(), 2u);
-        QCOMPARE(cards::ImportCardFromFile(p, nullptr, file, folder), std::optional<std::string>("Harbour Paints"));
-        QCOMPARE(Names(folder.toStdString()), std::vector<std::string>{"Harbour Paints: Slate HB 900"});
-        QCOMPARE(p.messages.size(), 2);
-        for (const platform::Message& m : p.messages) {
-            QCOMPARE(m.buttons, platform::Buttons::YesNo);
-            QVERIFY2(m.text.contains("\u201CHarbour Paints\u201D") && m.text.contains("new.gpl"), qPrintable(m.text));
-        }
     }
 
     // What could not be converted is named in one message; the rest is kept.

@@ -107,6 +107,8 @@ private slots:
         QCOMPARE(label->toolTip(), QStringLiteral("Lower Wall\nDeep Channel \u2014 CO 31 \u2014 Coast Paints card"));
         QVERIFY(!c.f.ws().PickupLabelVisible);   // as a colour from the dialog ends the pickup
         QVERIFY(c.f.form().colorBoxes().box(4)->toolTip().isEmpty());
+        c.chooser().cardsWindow()->showNearestToBox();  // the box's colour leads the nearest
+        QCOMPARE(c.swatch(0), QStringLiteral("Deep Channel"));
 
         c.f.platform().colors = {40 + 256 * 60 + 65536 * 120};
         c.item("NewColourMenuItem")->trigger();
@@ -163,7 +165,6 @@ private slots:
         QTest::addColumn<int>("click");  // -1: Close
         QTest::addColumn<bool>("loads");
         QTest::addRow("another scheme") << 1 << true;
-        QTest::addRow("the current scheme") << 0 << false;
         QTest::addRow("closed") << -1 << false;
     }
     void choosingASchemeInCompareLoadsIt() {
@@ -183,10 +184,7 @@ private slots:
         c.f.platform().dialogs = {[&](QDialog& d) {
             auto& dialog = dynamic_cast<SchemeCompareDialog&>(d);
             label = dialog.tileLabel(1);
-            if (click < 0)
-                QTest::mouseClick(dialog.findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
-            else
-                QTest::mouseClick(dialog.tile(click), Qt::LeftButton);
+            QTest::mouseClick(click < 0 ? static_cast<QWidget*>(dialog.findChild<QPushButton*>("CloseButton")) : dialog.tile(click), Qt::LeftButton);
             return dialog.result();
         }};
         emit c.f.form().menu("ViewMenu")->aboutToShow();

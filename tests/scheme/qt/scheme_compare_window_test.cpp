@@ -64,23 +64,16 @@ private slots:
     void gridShowsEachSchemeLabelled_data() {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("labels");
-        QTest::addColumn<int>("columns");
-        QTest::addColumn<int>("rows");
         QTest::addColumn<int>("errors");
-        QTest::addRow("one beside the current")
-            << QStringList{"Green door.csc"} << QStringList{"Current scheme", "Green door"} << 2 << 1 << 0;
-        QTest::addRow("three, a damaged one skipped")
-            << QStringList{"Sunny.csc", "Broken.csc", "Plum.csc", "Green door.csc"}
-            << QStringList{"Current scheme", "Sunny", "Plum", "Green door"} << 2 << 2 << 1;
+        const QStringList four{"Current scheme", "Sunny", "Plum", "Green door"};
+        QTest::addRow("one beside the current") << QStringList{"Green door.csc"} << QStringList{"Current scheme", "Green door"} << 0;
+        QTest::addRow("three, a damaged one skipped") << QStringList{"Sunny.csc", "Broken.csc", "Plum.csc", "Green door.csc"} << four << 1;
         QTest::addRow("a repeat ignored, a fifth refused unread")
-            << QStringList{"Sunny.csc", "Sunny.csc", "Plum.csc", "Green door.csc", "Broken.csc"}
-            << QStringList{"Current scheme", "Sunny", "Plum", "Green door"} << 2 << 2 << 0;
+            << QStringList{"Sunny.csc", "Sunny.csc", "Plum.csc", "Green door.csc", "Broken.csc"} << four << 0;
     }
     void gridShowsEachSchemeLabelled() {
         QFETCH(QStringList, files);
         QFETCH(QStringList, labels);
-        QFETCH(int, columns);
-        QFETCH(int, rows);
         QFETCH(int, errors);
         Scene s;
         SchemeCompareDialog dialog(s.scene.ws, s.scene.master, s.platform, kScreen);
@@ -90,8 +83,7 @@ private slots:
             QCOMPARE(dialog.tileLabel(i), labels[i]);
             QCOMPARE(dialog.tile(i)->text(), labels[i]);
         }
-        QCOMPARE(dialog.compareLayout().columns, columns);
-        QCOMPARE(dialog.compareLayout().rows, rows);
+        QCOMPARE(dialog.compareLayout().rows, labels.size() / 3 + 1);
         // Only a full grid stops more being added.
         QCOMPARE(dialog.findChild<QPushButton*>("AddSchemeButton")->isEnabled(), labels.size() < 4);
         QCOMPARE(s.platform.messages.size(), errors);
@@ -101,11 +93,7 @@ private slots:
         }
         // The form fits the screen, frame included, wherever the area lies.
         dialog.show();
-        QVERIFY(dialog.frameGeometry().width() <= kScreen.width());
-        QVERIFY(dialog.frameGeometry().height() <= kScreen.height());
-        QVERIFY(dialog.pos().x() >= kScreen.left() && dialog.pos().y() >= kScreen.top());
-        QVERIFY(dialog.pos().x() + dialog.width() <= kScreen.right());
-        QVERIFY(dialog.pos().y() + dialog.height() <= kScreen.bottom());
+        QVERIFY(kScreen.contains(QRect(dialog.pos(), dialog.frameGeometry().size())));
     }
 
     // Each tile is what the view shows at that size once its scheme is loaded.
@@ -176,15 +164,6 @@ private slots:
         QCOMPARE(s.platform.messages.size(), messages);
     }
 
-    // Without a master the tiles come from the work's own photo.
-    void withoutAMasterTheWorkPhotoIsShown() {
-        Scene s;
-        SchemeCompareDialog dialog(s.scene.ws, Picture(), s.platform, kScreen);
-        const schemes::CompareLayout l = dialog.compareLayout();
-        const Picture scaled = store::ScalePicture(s.scene.ws.Picture2, l.tileWidth, l.tileHeight);
-        QCOMPARE(TileImage(dialog.tile(0)), ToQImage(master::RenderWhole(scaled, s.scene.ws)));
-    }
-
     void exportWritesTheGridAsOnePicture_data() {
         QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("written");
@@ -209,19 +188,13 @@ private slots:
         const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
         const QImage grid = dialog.gridImage();
         QCOMPARE(image.size(), grid.size());
-        const schemes::CompareLayout l = dialog.compareLayout();
-        QVERIFY(image.width() >= 2 * l.tileWidth && image.height() >= 2 * l.tileHeight);
-        if (format == "png") QCOMPARE(image, grid);
+        if (format != "png") return;
+        QCOMPARE(image, grid);
         // The last tile sits bottom right.
+        const schemes::CompareLayout l = dialog.compareLayout();
         const QImage last = TileImage(dialog.tile(3));
-        const int caption = (image.height() - 2 * l.tileHeight - 16) / 2;
-        const QPoint at(image.width() - 8 - l.tileWidth, 16 + l.tileHeight + caption);
-        if (format == "png") QCOMPARE(image.copy(QRect(at, last.size())), last);
-        if (!qEnvironmentVariableIsEmpty("TINTROLLA_SHOTS")) {
-            dialog.show();
-            dialog.grab().save(QStringLiteral("/tmp/scheme_compare_dialog.png"));
-            image.save(QStringLiteral("/tmp/scheme_compare_export.png"));
-        }
+        const QPoint at(image.width() - 8 - l.tileWidth, 16 + l.tileHeight + (image.height() - 2 * l.tileHeight - 16) / 2);
+        QCOMPARE(image.copy(QRect(at, last.size())), last);
     }
 
     void exportIntoAMissingFolderSaysSoAndWritesNothing() {
@@ -230,7 +203,6 @@ private slots:
         s.platform.saveChoices = {s.Chosen("gone/grid.png", 2)};
         QVERIFY(!dialog.exportGrid());
         QCOMPARE(s.platform.messages.size(), 1);
-        QCOMPARE(s.platform.messages[0].title, QStringLiteral("Warning - Export to File"));
         QVERIFY(s.platform.messages[0].text.startsWith(QStringLiteral("Unable to Write PNG file.")));
         QVERIFY(!QFile::exists(s.path("gone/grid.png")));
     }

@@ -91,23 +91,32 @@ void OpenFront(FormFixture& f) {
 class MasterWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    // Made after the work picture is shown; the next photo, clicked whether
+    // or not the master is done, starts without the old one's.
     void openingAJpegKeepsItsCutAtItsOwnSize() {
         FormFixture f;
         QVERIFY(Front().save(f.picsFolder() + "/front.jpg", "JPEG", 95));
         PutPicture(f.picsFolder() + "/plain.bmp", qRgb(30, 140, 90));
         f.form().browser().rereadFileList();
-        QVERIFY(f.click("front.jpg") && f.loaded());
-        // The work picture is whole before the master is made.
-        QVERIFY(f.form().loader().masterPending() && f.ws().Master.width() == 0);
-        QVERIFY(MasterLoaded(f));
-        QCOMPARE(QSize(f.ws().Master.width(), f.ws().Master.height()), QSize(kW, kH));
-        QVERIFY(f.ws().MasterJpeg.empty());
-        QVERIFY(MeanDifference(store::ScalePicture(f.ws().Master, 400, 300), f.ws().Picture2) < 2.0);
-        // The next photo starts without the old one's master.
-        QVERIFY(f.click("plain.bmp") && f.loaded());
-        QCOMPARE(f.ws().Master.width(), 0);
-        QVERIFY(MasterLoaded(f));
-        QCOMPARE(QSize(f.ws().Master.width(), f.ws().Master.height()), QSize(80, 60));
+        for (const bool done : {true, false}) {
+            QVERIFY(f.click("front.jpg") && f.loaded());
+            QVERIFY(f.form().loader().masterPending() && f.ws().Master.width() == 0);
+            if (done) {
+                QVERIFY(MasterLoaded(f));
+                QCOMPARE(QSize(f.ws().Master.width(), f.ws().Master.height()), QSize(kW, kH));
+                QVERIFY(f.ws().MasterJpeg.empty());
+                QVERIFY(MeanDifference(store::ScalePicture(f.ws().Master, 400, 300), f.ws().Picture2) < 2.0);
+                QVERIFY(f.click("plain.bmp") && f.loaded());
+            } else {  // the click arrives while the master decodes
+                bool clicked = false;
+                QTimer::singleShot(0, [&] { clicked = f.click("plain.bmp"); });
+                f.form().BackgroundTimer_Timer();
+                QVERIFY(clicked && f.form().loader().loadPending());
+            }
+            QCOMPARE(f.ws().Master.width(), 0);
+            QVERIFY(MasterLoaded(f));
+            QCOMPARE(QSize(f.ws().Master.width(), f.ws().Master.height()), QSize(80, 60));
+        }
         QVERIFY(f.platform().messages.isEmpty());
     }
 
@@ -118,22 +127,6 @@ private slots:
         QVERIFY(MasterLoaded(f));
         QCOMPARE(QSize(f.ws().Master.width(), f.ws().Master.height()), QSize(kW, kH));
         QCOMPARE(f.ws().Master.pixel(1599, 0), 40 + 256 * 70 + 65536 * 190);   // the door's blue, not a wall's
-        QVERIFY(f.platform().messages.isEmpty());
-    }
-
-    void aNewerClickDropsTheMasterBeingMade() {
-        FormFixture f;
-        QVERIFY(Front().save(f.picsFolder() + "/front.jpg", "JPEG", 95));
-        PutPicture(f.picsFolder() + "/plain.bmp", qRgb(30, 140, 90));
-        f.form().browser().rereadFileList();
-        QVERIFY(f.click("front.jpg") && f.loaded());
-        // The click on the next photo arrives while the master decodes.
-        bool clicked = false;
-        QTimer::singleShot(0, [&] { clicked = f.click("plain.bmp"); });
-        f.form().BackgroundTimer_Timer();
-        QVERIFY(clicked && f.ws().Master.width() == 0 && f.form().loader().loadPending());
-        QVERIFY(MasterLoaded(f));
-        QCOMPARE(QSize(f.ws().Master.width(), f.ws().Master.height()), QSize(80, 60));
     }
 
     void savedWorkKeepsItsMasterInTheFifthFile() {
@@ -171,12 +164,10 @@ private slots:
         f.saveAs("front work");
         const QString bmf = f.picsFolder() + "/front work.bmf";
         QFile::remove(bmf);
-        if (fifth == "other") {
-            QImage other = Front().mirrored(true, false);
-            QVERIFY(other.save(bmf, "JPEG", 92));
-        } else if (!fifth.isNull()) {
+        if (fifth == "other")
+            QVERIFY(Front().mirrored(true, false).save(bmf, "JPEG", 92));
+        else if (!fifth.isNull())
             QVERIFY(PutFile(bmf, fifth));
-        }
         QVERIFY(f.click("front work.bmp") && MasterLoaded(f));
         QVERIFY(f.ws().PictureLoaded && f.ws().Master.width() == 0 && f.ws().MasterJpeg.empty());
         QVERIFY(f.platform().messages.isEmpty());
@@ -205,8 +196,7 @@ private slots:
             QCOMPARE(ws.Master.pixel(p.x(), p.y()), t.AdjustColor(master.pixel(p.x(), p.y())));
         QVERIFY(ws.MasterJpeg.empty());
         QVERIFY(MeanDifference(store::ScalePicture(ws.Master, 400, 300), ws.Picture2) < 2.0);
-        const QImage after = view.grab().toImage();
-        QVERIFY(after != before);
+        QVERIFY(view.grab().toImage() != before);
     }
 
     void fullResolutionExport_data() {
