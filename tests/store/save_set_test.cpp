@@ -28,6 +28,17 @@ int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+// Stages and commits work `base` with each of its five files holding `tag` and its extension.
+bool SaveAs(const std::string& base, const std::string& tag, std::string& error) {
+    std::vector<store::StagedFile> staged(5);
+    for (int i = 0; i < 5; ++i) {
+        if (!store::StageFile(base + kExtensions[i], B(tag + kExtensions[i]), staged[i], error)) return false;
+    }
+    const bool ok = store::CommitFileSet(staged, store::SaveSetMarker(base), error);
+    for (store::StagedFile& s : staged) store::DiscardStaged(s);
+    return ok;
+}
+
 class SaveSet : public TempFolder {
 protected:
     void TearDown() override {
@@ -46,19 +57,6 @@ protected:
         store::SetCommitProbe(probe);
         const store::WorkFiles work{B("new.bmp"), B("new.bmo"), B("new.msk"), B("new.csc"), master ? B("new.bmf") : store::Bytes()};
         const bool ok = store::SaveWorkFiles(path("porch"), work, error);
-        store::SetCommitProbe(nullptr);
-        return ok;
-    }
-    // Saves work `name` with "cut" contents under `probe`; whether it ended well.
-    bool save_named(const std::string& name, const std::function<store::CommitStep(int)>& probe) const {
-        store::SetCommitProbe(probe);
-        std::string error;
-        std::vector<store::StagedFile> staged(4);
-        for (int i = 0; i < 4; ++i) {
-            const std::string content = std::string("cut") + kExtensions[i];
-            EXPECT_TRUE(store::StageFile(path(name + kExtensions[i]), store::Bytes(content.begin(), content.end()), staged[i], error));
-        }
-        const bool ok = store::CommitFileSet(staged, store::SaveSetMarker(path(name)), error);
         store::SetCommitProbe(nullptr);
         return ok;
     }
@@ -170,18 +168,6 @@ TEST_F(SaveSet, DraftsOfASaveBeingWrittenStay) {
     EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() + 3600'000'000'000), 1);
 }
 
-// Stages and commits work `base` with each of its five files holding `tag` and its extension.
-bool SaveAs(const std::string& base, const std::string& tag, std::string& error) {
-    std::vector<store::StagedFile> staged(5);
-    for (int i = 0; i < 5; ++i) {
-        const std::string content = tag + kExtensions[i];
-        if (!store::StageFile(base + kExtensions[i], store::Bytes(content.begin(), content.end()), staged[i], error)) return false;
-    }
-    const bool ok = store::CommitFileSet(staged, store::SaveSetMarker(base), error);
-    for (store::StagedFile& s : staged) store::DiscardStaged(s);
-    return ok;
-}
-
 // Two copies of the program saving one name at once, on a slow disk: the
 // first pauses halfway through its renames while the second saves. One
 // save follows the other and the set is whole, all of the second's.
@@ -291,7 +277,9 @@ TEST_F(SaveSet, LongestNamesAreSavedAndTheirTemporariesKnown) {
             EXPECT_TRUE(store::IsOwnTemporary(temp)) << temp;
         }
         // A torn save of such a name is put back as well.
-        ASSERT_FALSE(save_named(name, [](int renamed) { return renamed == 2 ? store::CommitStep::Stop : store::CommitStep::Go; }));
+        store::SetCommitProbe([](int renamed) { return renamed == 2 ? store::CommitStep::Stop : store::CommitStep::Go; });
+        ASSERT_FALSE(SaveAs(path(name), "cut", error));
+        store::SetCommitProbe(nullptr);
         store::RecoverSaveSets(dir.string());
         EXPECT_EQ(Read(path(name + ".bmp")), "new.bmp");
         EXPECT_EQ(Read(path(name + ".csc")), "new.csc");

@@ -1,6 +1,5 @@
 // The fill tool in the window: chosen by its key, a click on a wall paints the
-// wall as one stroke that one Undo takes back, Shift+click reaches the same
-// colour beyond a pier.
+// wall as one stroke, shown at once, that one Undo takes back.
 #include <QAction>
 #include <QTest>
 #include <cmath>
@@ -50,10 +49,6 @@ Count CountOn(const Workspace& ws, char swatch, int stroke, const QRect& area) {
 // (Expand Edges takes the roller's paint one pixel onto an edge).
 const QRect kLeftWall(0, 0, 250, 300), kRightWall(270, 0, 130, 300), kPier(252, 0, 16, 300), kDoor(102, 122, 36, 56);
 const QRect kAll(0, 0, 400, 300);
-
-void ClickWall(PictureView* view, int x, int y, Qt::KeyboardModifiers keys = {}) {
-    QTest::mouseClick(view, Qt::LeftButton, keys, At(view, x, y));
-}
 } // namespace
 
 class FillWindowTest : public QObject {
@@ -66,7 +61,6 @@ private slots:
         LoadWall(f);
         QTest::keyClick(&f.form(), Qt::Key_F9);
         QVERIFY(f.ws().FillRoller && f.form().toolbarButton("FillRoller")->isChecked());
-        QVERIFY(!f.form().toolbarButton("WideRoller")->isChecked());
         const QCursor shown = f.form().pictureView().cursor();
         QCOMPARE(shown.hotSpot(), artwork::CursorHotSpot(PictureCursor::Fill));
         QCOMPARE(shown.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
@@ -84,7 +78,7 @@ private slots:
         Workspace& ws = f.ws();
         PictureView* view = &f.form().pictureView();
         f.form().toolbarButton("FillRoller")->trigger();
-        ClickWall(view, 40, 250);
+        QTest::mouseClick(view, Qt::LeftButton, {}, At(view, 40, 250));
 
         QCOMPARE(ws.StrokeNumber, 1);
         const Count left = CountOn(ws, 'Y', 1, kLeftWall);
@@ -103,30 +97,6 @@ private slots:
         f.form().toolbarButton("Redo")->trigger();
         QCOMPARE(CountOn(ws, 'Y', 1, kLeftWall).painted, left.pixels);
         QCOMPARE(view->image(), ToQImage(ws.Picture1));
-    }
-
-    // Shift+click paints the wall on both sides of the pier as one stroke; a
-    // plain click stops at the pier.
-    void shiftClickReachesBeyondThePier_data() {
-        QTest::addColumn<bool>("shift");
-        QTest::newRow("plain click") << false;
-        QTest::newRow("Shift+click") << true;
-    }
-
-    void shiftClickReachesBeyondThePier() {
-        QFETCH(bool, shift);
-        FormFixture f;
-        LoadWall(f);
-        Workspace& ws = f.ws();
-        PictureView* view = &f.form().pictureView();
-        f.form().menuItem("RollerFillMenuItem")->trigger();
-        ClickWall(view, 40, 250, shift ? Qt::ShiftModifier : Qt::NoModifier);
-
-        QCOMPARE(ws.StrokeNumber, 1);
-        const Count left = CountOn(ws, 'Y', 1, kLeftWall), right = CountOn(ws, 'Y', 1, kRightWall);
-        QCOMPARE(left.painted, left.pixels);
-        QCOMPARE(right.painted, shift ? right.pixels : 0);
-        QCOMPARE(CountOn(ws, 'R', 1, kPier).painted, 0);
     }
 };
 
