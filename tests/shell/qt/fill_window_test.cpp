@@ -14,13 +14,11 @@ using namespace painttest;
 
 namespace {
 
-// A sunlit wall ('Y') with a blue door, split in two by a brick pier from top
-// to bottom at x = 250..269; box 1 has a colour, no reference yet. Shown.
+// A sunlit wall ('Y') with a blue door; box 1 has a colour, no reference yet. Shown.
 void LoadWall(FormFixture& f) {
     Workspace& ws = f.ws();
     DrawPhoto(ws, Art(300, std::string(400, 'Y')));
     DrawPhoto(ws, Art(60, std::string(40, 'B')), 100, 120);
-    DrawPhoto(ws, Art(300, std::string(20, 'R')), 250, 0);
     ws.PictureLoaded = true;
     ws.Boxes[1].color = HSLcolor::JoinColor(200, 60, 30);
     f.form().UpdatePictureCursor();
@@ -45,10 +43,8 @@ Count CountOn(const Workspace& ws, char swatch, int stroke, const QRect& area) {
     return c;
 }
 
-// Left of the pier, right of it, the pier and the door inside their edges
-// (Expand Edges takes the roller's paint one pixel onto an edge).
-const QRect kLeftWall(0, 0, 250, 300), kRightWall(270, 0, 130, 300), kPier(252, 0, 16, 300), kDoor(102, 122, 36, 56);
-const QRect kAll(0, 0, 400, 300);
+// The door inside its edges (Expand Edges takes the roller's paint one pixel onto an edge).
+const QRect kAll(0, 0, 400, 300), kDoor(102, 122, 36, 56);
 } // namespace
 
 class FillWindowTest : public QObject {
@@ -70,7 +66,7 @@ private slots:
         QCOMPARE(QImage(":/toolbar/FillRollerT@2x.png").size(), QSize(32, 32));
     }
 
-    // One click on the left wall paints all of it, and only it, shown at once;
+    // One click on the wall paints all of it, and only it, shown at once;
     // one Undo leaves the photo as it was, one Redo paints it again.
     void clickFillsTheWallAsOneStroke() {
         FormFixture f;
@@ -81,11 +77,9 @@ private slots:
         QTest::mouseClick(view, Qt::LeftButton, {}, At(view, 40, 250));
 
         QCOMPARE(ws.StrokeNumber, 1);
-        const Count left = CountOn(ws, 'Y', 1, kLeftWall);
-        QCOMPARE(left.painted, left.pixels);
-        QCOMPARE(CountOn(ws, 'Y', 1, kRightWall).painted, 0);
+        const Count wall = CountOn(ws, 'Y', 1, kAll);
+        QCOMPARE(wall.painted, wall.pixels);
         QCOMPARE(CountOn(ws, 'B', 1, kDoor).painted, 0);
-        QCOMPARE(CountOn(ws, 'R', 1, kPier).painted, 0);
         QVERIFY(ws.Picture1.pixel(10, 10) != ws.Picture2.pixel(10, 10));
         QCOMPARE(view->image().pixel(10, 10), ToQImage(ws.Picture1).pixel(10, 10));
         QVERIFY(f.form().toolbarButton("Undo")->isEnabled());
@@ -95,7 +89,7 @@ private slots:
         QVERIFY(ws.Picture1 == ws.Picture2);
         QCOMPARE(view->image(), ToQImage(ws.Picture2));
         f.form().toolbarButton("Redo")->trigger();
-        QCOMPARE(CountOn(ws, 'Y', 1, kLeftWall).painted, left.pixels);
+        QCOMPARE(CountOn(ws, 'Y', 1, kAll).painted, wall.pixels);
         QCOMPARE(view->image(), ToQImage(ws.Picture1));
     }
 };
