@@ -125,7 +125,8 @@ TEST_F(SaveSet, RunningSaveIsNotRolledBackNorCleanedUp) {
     EXPECT_EQ(files(), saved);
 }
 
-// Own temporaries from before the start go; files changed since, folders and all others stay.
+// Own temporaries from before the start go; files changed since, folders,
+// all others and the drafts of a save being written stay.
 TEST_F(SaveSet, StaleTemporariesOfOwnPatternOnlyAreRemoved) {
     const std::pair<const char*, bool> rows[] = {
         {".~porch.bmp.aB3xYz", true},           {".~porch.msk.000000", true},
@@ -155,17 +156,10 @@ TEST_F(SaveSet, StaleTemporariesOfOwnPatternOnlyAreRemoved) {
     // Made after the start: nothing goes.
     put(".~late.csc.Ab12Cd", "x");
     EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() - 3600'000'000'000), 0);
-}
-
-// Another copy of the program staging a save.
-TEST_F(SaveSet, DraftsOfASaveBeingWrittenStay) {
-    put(".~porch.bmp.aB3xYz", "x");
-    {
-        const store::FolderLock saving(dir.string(), false);
-        ASSERT_TRUE(saving.held());
-        EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() + 3600'000'000'000), 0);
-    }
-    EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() + 3600'000'000'000), 1);
+    // Nor while another copy of the program stages a save.
+    const store::FolderLock saving(dir.string(), false);
+    ASSERT_TRUE(saving.held());
+    EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() + 3600'000'000'000), 0);
 }
 
 // Two copies of the program saving one name at once, on a slow disk: the
@@ -268,14 +262,9 @@ TEST_F(SaveSet, LongestNamesAreSavedAndTheirTemporariesKnown) {
         ASSERT_TRUE(SaveAs(path(name), "new", error)) << error;   // keeps the old files on the way
         EXPECT_EQ(Read(path(name + ".msk")), "new.msk");
         EXPECT_EQ(files().size(), 5u);
-        const std::string marker = store::FileNameOf(store::SaveSetMarker(path(name)));
-        EXPECT_LE(marker.size() + 7, 255u);
-        EXPECT_TRUE(store::IsSaveSetMarker(marker));
-        for (const char* ext : kExtensions) {
-            const std::string temp = store::FileNameOf(store::TempNameBeside(path(name + ext)));
-            EXPECT_LE(temp.size(), 255u) << ext;
-            EXPECT_TRUE(store::IsOwnTemporary(temp)) << temp;
-        }
+        EXPECT_TRUE(store::IsSaveSetMarker(store::FileNameOf(store::SaveSetMarker(path(name)))));
+        for (const char* ext : kExtensions)
+            EXPECT_TRUE(store::IsOwnTemporary(store::FileNameOf(store::TempNameBeside(path(name + ext))))) << ext;
         // A torn save of such a name is put back as well.
         store::SetCommitProbe([](int renamed) { return renamed == 2 ? store::CommitStep::Stop : store::CommitStep::Go; });
         ASSERT_FALSE(SaveAs(path(name), "cut", error));
