@@ -1,8 +1,7 @@
 // The full-resolution export of a 24 MP camera photo through the window
 // (its 12 MP master rendered with a painted wall, encoded at quality 90,
 // 4:2:0, the file replaced safely), beside a bare TurboJPEG full-scale
-// decode of the same file plus a quality-90 encode of the decoded pixels;
-// and brightness and contrast applied to that master.
+// decode of the same file plus a quality-90 encode of the decoded pixels.
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
 
@@ -13,7 +12,6 @@
 #include <vector>
 
 #include "bench/BenchApp.h"
-#include "imaging/Brightness.h"
 #include "platform/ScriptedPlatform.h"
 #include "shell/TintrollaForm.h"
 #include "store/qt/BrowserLists.h"
@@ -109,23 +107,5 @@ void BM_BareFullDecodeEncode24MP(benchmark::State& state) {
     tjDestroy(encoder);
 }
 BENCHMARK(BM_BareFullDecodeEncode24MP)->Unit(benchmark::kMillisecond);
-
-// OK in the brightness form on the 12 MP master: every pixel through the
-// colour model (a run of one colour once).
-void BM_BrightnessOnMaster12MP(benchmark::State& state) {
-    OpenPhoto open;
-    BrightnessContrast::Measurement m;
-    m.mean = 120, m.brightnessBase = 5, m.contrastBase = 8;
-    const BrightnessContrast::Transform t(m, 6, 9);
-    const Picture master = open.form->workspace().Master;
-    Picture work = master;
-    for (auto _ : state) {
-        state.PauseTiming();
-        work = master;
-        state.ResumeTiming();
-        BrightnessContrast::ApplyToPicture(work, t, {});
-    }
-}
-BENCHMARK(BM_BrightnessOnMaster12MP)->Unit(benchmark::kMillisecond);
 
 } // namespace

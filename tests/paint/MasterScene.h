@@ -16,17 +16,12 @@
 
 namespace painttest {
 
-// A little grain of -3..3 levels, the same for every run.
-inline int Grain(int x, int y) {
+// A colour with a little grain of -3..3 levels, the same for every run.
+inline int32_t Grainy(int r, int g, int b, int x, int y) {
     uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
     h ^= h >> 13;
     h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return static_cast<int>(h % 7) - 3;
-}
-
-inline int32_t Grainy(int r, int g, int b, int x, int y) {
-    const int n = Grain(x, y);
+    const int n = static_cast<int>((h ^ h >> 15) % 7) - 3;
     auto c = [n](int v) { return std::clamp(v + n, 0, 255); };
     return HSLcolor::JoinColor(c(r), c(g), c(b));
 }

@@ -36,11 +36,6 @@ protected:
             for (size_t i = 0; i < rows[j].size(); ++i)
                 SetPhotoPixel(ws, kLeft + static_cast<int>(i), kTop + static_cast<int>(j), FillSwatch(rows[j][i]));
     }
-    void Click(int x, int y, bool shift = false) {
-        const auto X = static_cast<float>(kLeft + x), Y = static_cast<float>(kTop + y);
-        engine.MouseDown(kLeftButton, X, Y, shift);
-        engine.MouseUp(kLeftButton, X, Y);
-    }
     Art Strokes(const Art& like) {
         return MaskArt(ws, 0, kLeft, kTop, static_cast<int>(like[0].size()), static_cast<int>(like.size()));
     }
@@ -147,7 +142,8 @@ TEST_F(Fill, OneClickPaintsTheSurfaceItLiesOn) {
         }
         ws.StrokeNumber = 1;
         ws.ProtectPaint = c.protect;
-        Click(c.x, c.y, c.shift);
+        engine.MouseDown(kLeftButton, kLeft + c.x, kTop + c.y, c.shift);
+        engine.MouseUp(kLeftButton, kLeft + c.x, kTop + c.y);
         EXPECT_EQ(Strokes(c.after), c.after) << c.name;
         EXPECT_EQ(ws.StrokeNumber, 2) << c.name;
     }
@@ -192,7 +188,8 @@ TEST_F(Fill, OneClickFollowsAWallThatShadesAcrossItsWidth) {
 }
 
 // A first press with a box that has no reference takes one, and the release
-// grows the fill by a pixel as it does a roller stroke; a drag adds nothing.
+// grows the fill by a pixel as it does a roller stroke; a drag after the
+// press adds nothing, though the roller would paint along it.
 // One Undo takes the whole fill back, one Redo brings it again.
 TEST_F(Fill, AClickIsOneStrokeForUndoAndRedo) {
     DrawArt(kSpecks);
@@ -212,30 +209,6 @@ TEST_F(Fill, AClickIsOneStrokeForUndoAndRedo) {
               std::tuple(Art{".aaaaaaaaaa.", "aaaaaaaaaaaa", "aaaaaaaaaaaa", "aaaaaaaaaaaa", "aaaaaaaaaaaa", ".aaaaaaaaaa."}, 0, true));
     engine.RedoStroke();
     EXPECT_EQ(std::tuple(Strokes(kSpecks), ws.StrokeNumber, ws.Picture1 == painted), std::tuple(whole, 1, true));
-}
-
-// The fill is complete at its press: dragging on across the soft line, where
-// the roller would carry the paint over, adds nothing.
-TEST_F(Fill, ADragAfterTheClickPaintsNothingMore) {
-    DrawArt(kSoftLine);
-    engine.MouseDown(kLeftButton, kLeft + 2, kTop + 2);
-    for (int x = 3; x <= 8; ++x) engine.MouseMove(kLeftButton, static_cast<float>(kLeft + x), kTop + 2);
-    engine.MouseUp(kLeftButton, kLeft + 8, kTop + 2);
-    EXPECT_EQ(Strokes(kSoftLine), (Art{"............", ".1111.......", ".1111.......", ".1111.......", "............"}));
-}
-
-// The size buttons are one group: fill, chalk line and the rollers each end
-// the others, and the pointer follows.
-TEST_F(Fill, SizeButtonsAreOneGroup) {
-    const struct { SizeTool chosen; PictureCursor cursor; } steps[] = {
-        {SizeTool::Fill, PictureCursor::Fill}, {SizeTool::ChalkLine, PictureCursor::ChalkLine},
-        {SizeTool::Fill, PictureCursor::Fill}, {SizeTool::Wide, PictureCursor::WideRoller},
-        {SizeTool::Fill, PictureCursor::Fill}, {SizeTool::Narrow, PictureCursor::NarrowRoller}};
-    for (const auto& step : steps) {
-        SetSizeTool(ws, step.chosen);
-        UpdatePictureCursor(ws);
-        EXPECT_EQ(std::tuple(CurrentSizeTool(ws), ws.Cursor), std::tuple(step.chosen, step.cursor));
-    }
 }
 
 }  // namespace

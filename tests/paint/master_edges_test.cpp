@@ -89,10 +89,6 @@ TEST_F(MasterEdgeTest, CrackInThePaintedWallStaysUnpainted) {
     EXPECT_GE(rows, 10 * kScale);  // the stroke crossed the crack
 }
 
-} // namespace
-
-namespace {
-
 // On flat colour the blended border ramps from paint to photo over about
 // one work pixel; without Blend Edges it is a step.
 TEST(MasterBlend, FlatBorderRampsOverOneWorkPixel) {

@@ -64,23 +64,29 @@ TEST(MasterAtWorkSize, DrawsTheWorkPictureWithoutBlending) {
     EXPECT_TRUE(scene.Render() == scene.ws.Picture1);
 }
 
-// A part drawn alone is the same part of the whole, blended borders included.
+// A part drawn alone is the same part of the whole, blended borders included;
+// a screen image takes the same colours, alpha set and red where Qt wants it.
 TEST(MasterRegion, PartsMatchTheWhole) {
     MasterScene scene(DrawMaster(Workspace::kWidth * 3, Workspace::kHeight * 3,
                                  [](int x, int y) { return Room(x * 4 / 3, y * 4 / 3); }));
     PaintRandomly(scene, 5);
     const Picture whole = scene.Render();
     const master::PixelRect parts[] = {{0, 0, 1200, 900}, {301, 157, 733, 402}, {0, 880, 17, 900}, {1199, 0, 1200, 1}};
-    for (const master::PixelRect& r : parts) {
-        std::vector<uint32_t> part(static_cast<size_t>(r.width()) * r.height());
-        master::Render(scene.master, scene.ws, r, {part.data(), r.width(), master::PixelFormat::ColorValue});
-        int wrong = 0;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                wrong += part[static_cast<size_t>((y - r.top) * r.width() + (x - r.left))] !=
-                         static_cast<uint32_t>(whole.pixel(x, y));
-        EXPECT_EQ(wrong, 0) << r.left << "," << r.top << " " << r.width() << " x " << r.height();
-    }
+    for (const master::PixelRect& r : parts)
+        for (const auto format : {master::PixelFormat::ColorValue, master::PixelFormat::Argb32}) {
+            std::vector<uint32_t> part(static_cast<size_t>(r.width()) * r.height());
+            master::Render(scene.master, scene.ws, r, {part.data(), r.width(), format});
+            int wrong = 0;
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x) {
+                    const HSLcolor::RGB c = HSLcolor::SplitColor(whole.pixel(x, y));
+                    const uint32_t expected = format == master::PixelFormat::Argb32
+                                                  ? 0xFF000000u | static_cast<uint32_t>(c.red << 16 | c.green << 8 | c.blue)
+                                                  : static_cast<uint32_t>(whole.pixel(x, y));
+                    wrong += part[static_cast<size_t>((y - r.top) * r.width() + (x - r.left))] != expected;
+                }
+            EXPECT_EQ(wrong, 0) << r.left << "," << r.top << " " << r.width() << " x " << r.height();
+        }
 }
 
 // One more roller application changes nothing outside the rectangle the
@@ -115,21 +121,6 @@ TEST(MasterRegion, ApplicationChangesOnlyItsAffectedRect) {
         }
     EXPECT_GT(changed, 1000);
     EXPECT_EQ(outside, 0);
-}
-
-// A screen image takes the same colours, alpha set and red where Qt wants it.
-TEST(MasterRegion, ScreenWordsHoldTheSameColours) {
-    MasterScene scene(DrawMaster(Workspace::kWidth * 2, Workspace::kHeight * 2,
-                                 [](int x, int y) { return Room(x * 2, y * 2); }));
-    PaintRandomly(scene, 9);
-    const Picture whole = scene.Render();
-    std::vector<uint32_t> screen(static_cast<size_t>(whole.width()) * whole.height());
-    master::Render(scene.master, scene.ws, {0, 0, whole.width(), whole.height()},
-                   {screen.data(), whole.width(), master::PixelFormat::Argb32});
-    for (size_t i = 0; i < screen.size(); i += 997) {
-        const HSLcolor::RGB c = HSLcolor::SplitColor(whole.data()[i]);
-        ASSERT_EQ(screen[i], 0xFF000000u | static_cast<uint32_t>(c.red << 16 | c.green << 8 | c.blue)) << i;
-    }
 }
 
 } // namespace

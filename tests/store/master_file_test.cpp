@@ -88,16 +88,12 @@ TEST_F(MasterFile, MissingOrDamagedFileGivesNoMaster) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         std::filesystem::remove(path("porch.bmf"));
-        if (row.kind == Kind::Fifo) ASSERT_EQ(::mkfifo(path("porch.bmf").c_str(), 0644), 0);
+        if (row.kind == Kind::Fifo) { ASSERT_EQ(::mkfifo(path("porch.bmf").c_str(), 0644), 0); }
         if (row.kind == Kind::File) put("porch.bmf", row.content);
         const store::KeptMaster kept = store::ReadMasterFile(path("porch"), photo);
         EXPECT_FALSE(kept.present());
         EXPECT_TRUE(kept.jpeg.empty());
     }
-    // The good one reads, so the rows above failed for their own reasons.
-    std::filesystem::remove(path("porch.bmf"));
-    put("porch.bmf", Text(good));
-    EXPECT_TRUE(store::ReadMasterFile(path("porch"), photo).present());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the scaling of it to the size a view shows.
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "imaging/HSLcolor.h"
@@ -35,28 +36,23 @@ struct Decoded {
     store::PixelBuffer buffer() const { return {words.data(), width, height, width}; }
 };
 
-TEST(FitMaster, AutoCropKeepsTheWorkPicturesCutAtFullResolution) {
-    const Decoded photo(1000, 500);
-    const Picture master = store::FitMaster(photo.buffer(), 1000, 500, true);
-    // 167 columns off each side, as the work picture's crop has it.
-    ASSERT_EQ(master.width(), 666);
-    ASSERT_EQ(master.height(), 500);
-    EXPECT_EQ(master.pixel(0, 0), HSLcolor::JoinColor(167 / 4, 7, 0));
-    EXPECT_EQ(master.pixel(665, 499), HSLcolor::JoinColor(832 / 4, 7, 499 / 2));
-}
-
-TEST(FitMaster, StretchedKeepsTheWholePhoto) {
-    const Decoded photo(1000, 500);
-    const Picture master = store::FitMaster(photo.buffer(), 1000, 500, false);
-    ASSERT_EQ(master.width(), 1000);
-    EXPECT_EQ(master.pixel(999, 0), HSLcolor::JoinColor(999 / 4, 7, 0));
-}
-
-TEST(FitMaster, ReducedDecodeKeepsThePixelsItHas) {
-    const Decoded half(500, 250);
-    const Picture master = store::FitMaster(half.buffer(), 1000, 500, true);
-    EXPECT_EQ(master.width(), 333);
-    EXPECT_EQ(master.height(), 250);
+// Cropped, 167 columns go each side as the work picture's crop has it;
+// stretched, the whole photo stays; a reduced decode keeps what it has.
+TEST(FitMaster, KeepsTheWorkPicturesCutAtFullResolution) {
+    struct Row { int decodedWidth; bool autoCrop; int width, height; int32_t topLeft, bottomRight; };
+    const Row rows[] = {
+        {1000, true, 666, 500, HSLcolor::JoinColor(167 / 4, 7, 0), HSLcolor::JoinColor(832 / 4, 7, 499 / 2)},
+        {1000, false, 1000, 500, HSLcolor::JoinColor(0, 7, 0), HSLcolor::JoinColor(999 / 4, 7, 499 / 2)},
+        {500, true, 333, 250, 0, 0},  // its size only
+    };
+    for (const Row& r : rows) {
+        const Decoded photo(r.decodedWidth, r.decodedWidth / 2);
+        const Picture master = store::FitMaster(photo.buffer(), 1000, 500, r.autoCrop);
+        ASSERT_EQ(std::tuple(master.width(), master.height()), std::tuple(r.width, r.height)) << r.decodedWidth << r.autoCrop;
+        if (r.topLeft != 0) {
+            EXPECT_EQ(std::tuple(master.pixel(0, 0), master.pixel(r.width - 1, r.height - 1)), std::tuple(r.topLeft, r.bottomRight));
+        }
+    }
 }
 
 TEST(FitMaster, BreathesBetweenBandsAndCanBeAbandoned) {

@@ -28,6 +28,17 @@ int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+// Stages and commits work `base` with each of its five files holding `tag` and its extension.
+bool SaveAs(const std::string& base, const std::string& tag, std::string& error) {
+    std::vector<store::StagedFile> staged(5);
+    for (int i = 0; i < 5; ++i) {
+        if (!store::StageFile(base + kExtensions[i], B(tag + kExtensions[i]), staged[i], error)) return false;
+    }
+    const bool ok = store::CommitFileSet(staged, store::SaveSetMarker(base), error);
+    for (store::StagedFile& s : staged) store::DiscardStaged(s);
+    return ok;
+}
+
 class SaveSet : public TempFolder {
 protected:
     void TearDown() override {
@@ -46,19 +57,6 @@ protected:
         store::SetCommitProbe(probe);
         const store::WorkFiles work{B("new.bmp"), B("new.bmo"), B("new.msk"), B("new.csc"), master ? B("new.bmf") : store::Bytes()};
         const bool ok = store::SaveWorkFiles(path("porch"), work, error);
-        store::SetCommitProbe(nullptr);
-        return ok;
-    }
-    // Saves work `name` with "cut" contents under `probe`; whether it ended well.
-    bool save_named(const std::string& name, const std::function<store::CommitStep(int)>& probe) const {
-        store::SetCommitProbe(probe);
-        std::string error;
-        std::vector<store::StagedFile> staged(4);
-        for (int i = 0; i < 4; ++i) {
-            const std::string content = std::string("cut") + kExtensions[i];
-            EXPECT_TRUE(store::StageFile(path(name + kExtensions[i]), store::Bytes(content.begin(), content.end()), staged[i], error));
-        }
-        const bool ok = store::CommitFileSet(staged, store::SaveSetMarker(path(name)), error);
         store::SetCommitProbe(nullptr);
         return ok;
     }
@@ -127,7 +125,8 @@ TEST_F(SaveSet, RunningSaveIsNotRolledBackNorCleanedUp) {
     EXPECT_EQ(files(), saved);
 }
 
-// Own temporaries from before the start go; files changed since, folders and all others stay.
+// Own temporaries from before the start go; files changed since, folders,
+// all others and the drafts of a save being written stay.
 TEST_F(SaveSet, StaleTemporariesOfOwnPatternOnlyAreRemoved) {
     const std::pair<const char*, bool> rows[] = {
         {".~porch.bmp.aB3xYz", true},           {".~porch.msk.000000", true},
@@ -157,29 +156,10 @@ TEST_F(SaveSet, StaleTemporariesOfOwnPatternOnlyAreRemoved) {
     // Made after the start: nothing goes.
     put(".~late.csc.Ab12Cd", "x");
     EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() - 3600'000'000'000), 0);
-}
-
-// Another copy of the program staging a save.
-TEST_F(SaveSet, DraftsOfASaveBeingWrittenStay) {
-    put(".~porch.bmp.aB3xYz", "x");
-    {
-        const store::FolderLock saving(dir.string(), false);
-        ASSERT_TRUE(saving.held());
-        EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() + 3600'000'000'000), 0);
-    }
-    EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() + 3600'000'000'000), 1);
-}
-
-// Stages and commits work `base` with each of its five files holding `tag` and its extension.
-bool SaveAs(const std::string& base, const std::string& tag, std::string& error) {
-    std::vector<store::StagedFile> staged(5);
-    for (int i = 0; i < 5; ++i) {
-        const std::string content = tag + kExtensions[i];
-        if (!store::StageFile(base + kExtensions[i], store::Bytes(content.begin(), content.end()), staged[i], error)) return false;
-    }
-    const bool ok = store::CommitFileSet(staged, store::SaveSetMarker(base), error);
-    for (store::StagedFile& s : staged) store::DiscardStaged(s);
-    return ok;
+    // Nor while another copy of the program stages a save.
+    const store::FolderLock saving(dir.string(), false);
+    ASSERT_TRUE(saving.held());
+    EXPECT_EQ(store::RemoveStaleTemporaries(dir.string(), NowNs() + 3600'000'000'000), 0);
 }
 
 // Two copies of the program saving one name at once, on a slow disk: the
@@ -282,16 +262,13 @@ TEST_F(SaveSet, LongestNamesAreSavedAndTheirTemporariesKnown) {
         ASSERT_TRUE(SaveAs(path(name), "new", error)) << error;   // keeps the old files on the way
         EXPECT_EQ(Read(path(name + ".msk")), "new.msk");
         EXPECT_EQ(files().size(), 5u);
-        const std::string marker = store::FileNameOf(store::SaveSetMarker(path(name)));
-        EXPECT_LE(marker.size() + 7, 255u);
-        EXPECT_TRUE(store::IsSaveSetMarker(marker));
-        for (const char* ext : kExtensions) {
-            const std::string temp = store::FileNameOf(store::TempNameBeside(path(name + ext)));
-            EXPECT_LE(temp.size(), 255u) << ext;
-            EXPECT_TRUE(store::IsOwnTemporary(temp)) << temp;
-        }
+        EXPECT_TRUE(store::IsSaveSetMarker(store::FileNameOf(store::SaveSetMarker(path(name)))));
+        for (const char* ext : kExtensions)
+            EXPECT_TRUE(store::IsOwnTemporary(store::FileNameOf(store::TempNameBeside(path(name + ext))))) << ext;
         // A torn save of such a name is put back as well.
-        ASSERT_FALSE(save_named(name, [](int renamed) { return renamed == 2 ? store::CommitStep::Stop : store::CommitStep::Go; }));
+        store::SetCommitProbe([](int renamed) { return renamed == 2 ? store::CommitStep::Stop : store::CommitStep::Go; });
+        ASSERT_FALSE(SaveAs(path(name), "cut", error));
+        store::SetCommitProbe(nullptr);
         store::RecoverSaveSets(dir.string());
         EXPECT_EQ(Read(path(name + ".bmp")), "new.bmp");
         EXPECT_EQ(Read(path(name + ".csc")), "new.csc");

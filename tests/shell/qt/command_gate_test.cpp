@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QtTest>
 #include <stdexcept>
+#include <tuple>
 
 #include "scheme/qt/ColorBoxLabel.h"
 #include "shell/CommandGate.h"
@@ -15,15 +16,7 @@ namespace {
 constexpr int32_t kRust = 0x2040B0;
 
 // What a load of the work leaves behind, to compare with a load that had a command issued in its middle.
-struct Snapshot {
-    std::vector<int16_t> mask;
-    ColorBoxes boxes;
-    int current = 0;
-    Picture shown;
-    int strokes = 0;
-    bool operator==(const Snapshot&) const = default;
-};
-Snapshot Take(const Workspace& ws) { return {ws.PaintMask, ws.Boxes, ws.CurrentColor, ws.Picture1, ws.StrokeNumber}; }
+auto Take(const Workspace& ws) { return std::tuple(ws.PaintMask, ws.Boxes, ws.CurrentColor, ws.Picture1, ws.StrokeNumber); }
 
 // A work in PICS: a photo with strokes 1 and 2 in box 2's rust, stroke 3 undone.
 void SavedWork(FormFixture& f) {
@@ -97,7 +90,7 @@ private slots:
         FormFixture f;
         SavedWork(f);
         QVERIFY(f.click("work.bmp") && f.loaded());
-        const Snapshot clean = Take(f.ws());
+        const auto clean = Take(f.ws());
         const QStringList files = FilesIn(f.picsFolder());
         const QByteArray mask = ReadFile(f.picsFolder() + "/work.msk");
 

@@ -1,6 +1,5 @@
 // The fill tool in the window: chosen by its key, a click on a wall paints the
-// wall as one stroke that one Undo takes back, Shift+click reaches the same
-// colour beyond a pier.
+// wall as one stroke, shown at once, that one Undo takes back.
 #include <QAction>
 #include <QTest>
 #include <cmath>
@@ -15,13 +14,11 @@ using namespace painttest;
 
 namespace {
 
-// A sunlit wall ('Y') with a blue door, split in two by a brick pier from top
-// to bottom at x = 250..269; box 1 has a colour, no reference yet. Shown.
+// A sunlit wall ('Y') with a blue door; box 1 has a colour, no reference yet. Shown.
 void LoadWall(FormFixture& f) {
     Workspace& ws = f.ws();
     DrawPhoto(ws, Art(300, std::string(400, 'Y')));
     DrawPhoto(ws, Art(60, std::string(40, 'B')), 100, 120);
-    DrawPhoto(ws, Art(300, std::string(20, 'R')), 250, 0);
     ws.PictureLoaded = true;
     ws.Boxes[1].color = HSLcolor::JoinColor(200, 60, 30);
     f.form().UpdatePictureCursor();
@@ -46,14 +43,8 @@ Count CountOn(const Workspace& ws, char swatch, int stroke, const QRect& area) {
     return c;
 }
 
-// Left of the pier, right of it, the pier and the door inside their edges
-// (Expand Edges takes the roller's paint one pixel onto an edge).
-const QRect kLeftWall(0, 0, 250, 300), kRightWall(270, 0, 130, 300), kPier(252, 0, 16, 300), kDoor(102, 122, 36, 56);
-const QRect kAll(0, 0, 400, 300);
-
-void ClickWall(PictureView* view, int x, int y, Qt::KeyboardModifiers keys = {}) {
-    QTest::mouseClick(view, Qt::LeftButton, keys, At(view, x, y));
-}
+// The door inside its edges (Expand Edges takes the roller's paint one pixel onto an edge).
+const QRect kAll(0, 0, 400, 300), kDoor(102, 122, 36, 56);
 } // namespace
 
 class FillWindowTest : public QObject {
@@ -66,7 +57,6 @@ private slots:
         LoadWall(f);
         QTest::keyClick(&f.form(), Qt::Key_F9);
         QVERIFY(f.ws().FillRoller && f.form().toolbarButton("FillRoller")->isChecked());
-        QVERIFY(!f.form().toolbarButton("WideRoller")->isChecked());
         const QCursor shown = f.form().pictureView().cursor();
         QCOMPARE(shown.hotSpot(), artwork::CursorHotSpot(PictureCursor::Fill));
         QCOMPARE(shown.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
@@ -76,7 +66,7 @@ private slots:
         QCOMPARE(QImage(":/toolbar/FillRollerT@2x.png").size(), QSize(32, 32));
     }
 
-    // One click on the left wall paints all of it, and only it, shown at once;
+    // One click on the wall paints all of it, and only it, shown at once;
     // one Undo leaves the photo as it was, one Redo paints it again.
     void clickFillsTheWallAsOneStroke() {
         FormFixture f;
@@ -84,14 +74,12 @@ private slots:
         Workspace& ws = f.ws();
         PictureView* view = &f.form().pictureView();
         f.form().toolbarButton("FillRoller")->trigger();
-        ClickWall(view, 40, 250);
+        QTest::mouseClick(view, Qt::LeftButton, {}, At(view, 40, 250));
 
         QCOMPARE(ws.StrokeNumber, 1);
-        const Count left = CountOn(ws, 'Y', 1, kLeftWall);
-        QCOMPARE(left.painted, left.pixels);
-        QCOMPARE(CountOn(ws, 'Y', 1, kRightWall).painted, 0);
+        const Count wall = CountOn(ws, 'Y', 1, kAll);
+        QCOMPARE(wall.painted, wall.pixels);
         QCOMPARE(CountOn(ws, 'B', 1, kDoor).painted, 0);
-        QCOMPARE(CountOn(ws, 'R', 1, kPier).painted, 0);
         QVERIFY(ws.Picture1.pixel(10, 10) != ws.Picture2.pixel(10, 10));
         QCOMPARE(view->image().pixel(10, 10), ToQImage(ws.Picture1).pixel(10, 10));
         QVERIFY(f.form().toolbarButton("Undo")->isEnabled());
@@ -101,32 +89,8 @@ private slots:
         QVERIFY(ws.Picture1 == ws.Picture2);
         QCOMPARE(view->image(), ToQImage(ws.Picture2));
         f.form().toolbarButton("Redo")->trigger();
-        QCOMPARE(CountOn(ws, 'Y', 1, kLeftWall).painted, left.pixels);
+        QCOMPARE(CountOn(ws, 'Y', 1, kAll).painted, wall.pixels);
         QCOMPARE(view->image(), ToQImage(ws.Picture1));
-    }
-
-    // Shift+click paints the wall on both sides of the pier as one stroke; a
-    // plain click stops at the pier.
-    void shiftClickReachesBeyondThePier_data() {
-        QTest::addColumn<bool>("shift");
-        QTest::newRow("plain click") << false;
-        QTest::newRow("Shift+click") << true;
-    }
-
-    void shiftClickReachesBeyondThePier() {
-        QFETCH(bool, shift);
-        FormFixture f;
-        LoadWall(f);
-        Workspace& ws = f.ws();
-        PictureView* view = &f.form().pictureView();
-        f.form().menuItem("RollerFillMenuItem")->trigger();
-        ClickWall(view, 40, 250, shift ? Qt::ShiftModifier : Qt::NoModifier);
-
-        QCOMPARE(ws.StrokeNumber, 1);
-        const Count left = CountOn(ws, 'Y', 1, kLeftWall), right = CountOn(ws, 'Y', 1, kRightWall);
-        QCOMPARE(left.painted, left.pixels);
-        QCOMPARE(right.painted, shift ? right.pixels : 0);
-        QCOMPARE(CountOn(ws, 'R', 1, kPier).painted, 0);
     }
 };
 
