@@ -19,13 +19,7 @@ void LoadWall(FormFixture& f) {
     Workspace& ws = f.ws();
     DrawPhoto(ws, Art(300, std::string(400, 'Y')));
     DrawPhoto(ws, Art(60, std::string(40, 'B')), 100, 120);
-    ws.PictureLoaded = true;
-    ws.Boxes[1].color = HSLcolor::JoinColor(200, 60, 30);
-    f.form().UpdatePictureCursor();
-    f.form().ToolStateChanged();
-    f.form().show();
-    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
-    f.form().RefreshPicture();
+    ShowDrawnPhoto(f);
 }
 
 // The work pixels of one photo colour within `area`, and how many of them carry `stroke`.

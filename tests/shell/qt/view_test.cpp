@@ -24,13 +24,7 @@ void LoadRoom(FormFixture& f) {
     DrawPhoto(ws, Art(300, std::string(400, 'Y')));
     DrawPhoto(ws, Art(30, std::string(40, 'B')), 100, 100);
     DrawPhoto(ws, Art(20, std::string(12, 'R')), 146, 140);
-    ws.PictureLoaded = true;
-    ws.Boxes[1].color = HSLcolor::JoinColor(200, 60, 30);
-    f.form().UpdatePictureCursor();
-    f.form().ToolStateChanged();
-    f.form().show();
-    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
-    f.form().RefreshPicture();
+    ShowDrawnPhoto(f);
 }
 
 // The room's photo at twice the work picture's size, as the master, with a
